@@ -1,0 +1,2 @@
+// Anchors the compiled-in pictures in the object library, so every program that links it
+// carries them.
