@@ -1,0 +1,135 @@
+// The picker window's look, its Load and its own close commands.
+#include "positionsfarbenfenster.h"
+
+#include "bilder.h"
+#include "farbfuchs.h"
+#include "farbtabelle.h"
+
+#include <QMenu>
+
+namespace farbfuchs {
+
+namespace {
+constexpr std::uint32_t Rahmenfarbe = 0x80C0FF;
+
+void Hintergrund(QWidget *w, std::uint32_t farbe)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, ZuQColor(farbe));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+} // namespace
+
+PositionsFarbenfenster::PositionsFarbenfenster(Farbfuchs &brett)
+    : Formular(&brett, {QStringLiteral("Positions-/Farbenauswahl"), {4110, 7365}, {8220, 720}, true}),
+      m_brett(brett),
+      z(brett.picker)
+{
+    setObjectName(QStringLiteral("PositionsFarbenfenster"));
+    Flaeche &f = flaeche();
+    f.setHintergrund(0xC0C0C0, Bild(QStringLiteral("Hintergrund")));
+
+    QMenuBar &leiste = Menueleiste();
+    QMenu *fenster = leiste.addMenu(QStringLiteral("&Fenster"));
+    fenster->setObjectName(QStringLiteral("MenueFenster"));
+    MenueFensterSchließen = fenster->addAction(QStringLiteral("&Schließen"));
+    connect(MenueFensterSchließen, &QAction::triggered, this, &PositionsFarbenfenster::Schliessen);
+    MenueUebertrag = leiste.addAction(QStringLiteral("&Übertrag"));
+    connect(MenueUebertrag, &QAction::triggered, this, &PositionsFarbenfenster::Uebertrag);
+
+    Shape1 = &f.neu<Figur>(Figur::Rechteck, QRect(0, 0, 4120, 420));
+    Shape1->setFillStyle(Figur::Voll);
+    Shape1->setFillColor(0xC0E0FF);
+    Line1 = &f.neu<Linie>(QPoint(0, 0), QPoint(4120, 0), 0xFFFFFF);
+    Line2 = &f.neu<Linie>(QPoint(0, 420), QPoint(4120, 420), 0x000000);
+
+    // Frames first, so that the colour buttons that belong to the window lie in front of them.
+    FrameFarben = new QGroupBox(QStringLiteral("Farben"), &f);
+    FrameFarben->setGeometry(TwipsRechteck(2400, 840, 1335, 6255));
+    Hintergrund(FrameFarben, Rahmenfarbe);
+
+    FrameSpalte = new QGroupBox(QStringLiteral("Spalte"), &f);
+    FrameSpalte->setGeometry(TwipsRechteck(360, 3360, 1620, 3740));
+    Hintergrund(FrameSpalte, Rahmenfarbe);
+    const char *spalten[] = {"&1   ", "&2  ", "&3   ", "&4  ", "&5   "};
+    for (int k = 0; k <= 4; ++k) {
+        auto *knopf = new QRadioButton(QString::fromLatin1(spalten[k]), FrameSpalte);
+        knopf->setGeometry(TwipsRechteck(600, 400 + 600 * k, 495, k == 4 ? 520 : 600));
+        knopf->setObjectName(QStringLiteral("Spalte%1").arg(k));
+        Hintergrund(knopf, Rahmenfarbe);
+        Spalte(k) = knopf;
+    }
+    Spalte(0)->setChecked(true);
+
+    Knopf **farbknoepfe[] = {&ButtonRot(0), &ButtonBlau, &ButtonBraun, &ButtonGelb,
+                             &ButtonWeiss,  &ButtonGrau, &ButtonRosa,  &ButtonGruen};
+    for (int code = 1; code <= 8; ++code) {
+        const Farbe &farbe = Farbtabelle[std::size_t(code - 1)];
+        const int oben = 1200 + 720 * (code - 1);
+        // Red and green belong to the frame, the six others to the window.
+        const bool imRahmen = code == 1 || code == 8;
+        QWidget *eltern = imRahmen ? static_cast<QWidget *>(FrameFarben) : &f;
+        const QRect platz = imRahmen ? QRect(120, oben - 840, 1095, 600) : QRect(2520, oben, 1095, 600);
+        auto *knopf = new Knopf(eltern, platz, farbe.wert, QText(farbe.beschriftung));
+        connect(knopf, &QAbstractButton::clicked, this, [this, code] { FarbeSetzen(code); });
+        *farbknoepfe[code - 1] = knopf;
+    }
+    ButtonRot(0)->setObjectName(QStringLiteral("ButtonRot"));
+    ButtonBlau->setObjectName(QStringLiteral("ButtonBlau"));
+    ButtonBraun->setObjectName(QStringLiteral("ButtonBraun"));
+    ButtonGelb->setObjectName(QStringLiteral("ButtonGelb"));
+    ButtonWeiss->setObjectName(QStringLiteral("ButtonWeiss"));
+    ButtonGrau->setObjectName(QStringLiteral("ButtonGrau"));
+    ButtonRosa->setObjectName(QStringLiteral("ButtonRosa"));
+    ButtonGruen->setObjectName(QStringLiteral("ButtonGruen"));
+
+    PosiFarbBild = new Bildfeld(&f, QRect(360, 840, 1620, 2055), Bild(QStringLiteral("Schachtelbild")), Bildfeld::Versenkt);
+    PosiFarbBild->setObjectName(QStringLiteral("PosiFarbBild"));
+
+    ButtonSchliessen = new Knopf(&f, QRect(0, 0, 420, 420), 0xE0E0E0);
+    ButtonSchliessen->setObjectName(QStringLiteral("ButtonSchliessen"));
+    ButtonSchliessen->setPicture(Bild(QStringLiteral("KachelF")));
+    ButtonSchliessen->setToolTip(QStringLiteral("Fenster schließen"));
+    connect(ButtonSchliessen, &QAbstractButton::clicked, this, &PositionsFarbenfenster::Schliessen);
+    ButtonUebertrag = new Knopf(&f, QRect(430, 0, 420, 420), 0xE0E0E0);
+    ButtonUebertrag->setObjectName(QStringLiteral("ButtonUebertrag"));
+    ButtonUebertrag->setPicture(Bild(QStringLiteral("KachelZ")));
+    ButtonUebertrag->setToolTip(QStringLiteral("Letzte Zeile übertragen"));
+    connect(ButtonUebertrag, &QAbstractButton::clicked, this, &PositionsFarbenfenster::Uebertrag);
+
+    QWidget *const folge[] = {Spalte(0),   Spalte(1),   Spalte(2),  Spalte(3),  Spalte(4),        ButtonRot(0),
+                              ButtonBlau,  ButtonBraun, ButtonGelb, ButtonWeiss, ButtonGrau,      ButtonRosa,
+                              ButtonGruen, PosiFarbBild, ButtonSchliessen, ButtonUebertrag};
+    for (std::size_t i = 0; i + 1 < std::size(folge); ++i)
+        setTabOrder(folge[i], folge[i + 1]);
+    FrameSpalte->setFocusPolicy(Qt::NoFocus);
+    FrameFarben->setFocusPolicy(Qt::NoFocus);
+
+    anordnen();
+}
+
+Knopf *PositionsFarbenfenster::Farbknopf(int code) const
+{
+    Knopf *const knoepfe[] = {ButtonRot(0), ButtonBlau, ButtonBraun, ButtonGelb,
+                              ButtonWeiss,  ButtonGrau, ButtonRosa,  ButtonGruen};
+    return knoepfe[code - 1];
+}
+
+void PositionsFarbenfenster::Load()
+{
+    if (z.SchonGeladen != Wahr)
+        z.ZahlaktiveReihe = 1;
+    ButtonUebertrag->setEnabled(false);
+    MenueUebertrag->setEnabled(false);
+    z.FensterDicht = Falsch;
+    z.SchonGeladen = Wahr;
+}
+
+void PositionsFarbenfenster::Schliessen()
+{
+    z.FensterDicht = Wahr;
+    setVisible(false);
+}
+
+} // namespace farbfuchs

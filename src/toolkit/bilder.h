@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+namespace farbfuchs {
+
+// A picture compiled into the program (":/bilder/<name>.png"), decoded once and shared by
+// every window that shows it. A missing picture gives a null pixmap.
+QPixmap Bild(const QString &name);
+
+} // namespace farbfuchs

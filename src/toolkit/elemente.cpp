@@ -1,0 +1,194 @@
+#include "elemente.h"
+
+#include "flaeche.h"
+#include "schriften.h"
+
+#include <QPainter>
+
+namespace farbfuchs {
+
+void Element::setVisible(bool sichtbar)
+{
+    if (m_sichtbar != sichtbar) {
+        m_sichtbar = sichtbar;
+        neuMalen();
+    }
+}
+
+void Element::neuMalen() const
+{
+    m_flaeche.update(bereich());
+}
+
+Figur::Figur(Flaeche &flaeche, Form form, QRect twips)
+    : Element(flaeche), m_form(form), m_rechteck(TwipsRechteck(twips.x(), twips.y(), twips.width(), twips.height()))
+{
+}
+
+namespace {
+template <class T>
+bool aendern(T &feld, T wert)
+{
+    if (feld == wert)
+        return false;
+    feld = wert;
+    return true;
+}
+} // namespace
+
+void Figur::setFillColor(Farbwert wert)
+{
+    if (aendern(m_fillColor, Farbzahl(wert)))
+        neuMalen();
+}
+void Figur::setFillStyle(int stil)
+{
+    if (aendern(m_fillStyle, stil))
+        neuMalen();
+}
+void Figur::setBorderColor(std::uint32_t farbe)
+{
+    if (aendern(m_borderColor, farbe))
+        neuMalen();
+}
+void Figur::setBorderWidth(int breite)
+{
+    if (aendern(m_borderWidth, breite))
+        neuMalen();
+}
+void Figur::setBorderStyle(int stil)
+{
+    if (aendern(m_borderStyle, stil))
+        neuMalen();
+}
+void Figur::setBackColor(std::uint32_t farbe)
+{
+    if (aendern(m_backColor, farbe))
+        neuMalen();
+}
+void Figur::setBackStyle(int stil)
+{
+    if (aendern(m_backStyle, stil))
+        neuMalen();
+}
+
+void Figur::malen(QPainter &p) const
+{
+    QRect box = m_rechteck;
+    if (m_form == Kreis) {
+        const int d = std::min(box.width(), box.height());
+        box = QRect(box.x() + (box.width() - d) / 2, box.y() + (box.height() - d) / 2, d, d);
+    }
+    const bool rand = m_borderStyle != 0 && m_borderWidth > 0;
+    const qreal b = rand ? m_borderWidth : 0;
+    // The rim lies inside the box, as the pixels of a control never leave its bounds.
+    const QRectF innen = QRectF(box).adjusted(b / 2, b / 2, -b / 2, -b / 2);
+
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, m_form == Kreis);
+    p.setPen(Qt::NoPen);
+    auto flaeche = [&](const QColor &farbe) {
+        p.setBrush(farbe);
+        if (m_form == Kreis)
+            p.drawEllipse(QRectF(box));
+        else
+            p.drawRect(box);
+    };
+    if (m_backStyle == 1)
+        flaeche(ZuQColor(m_backColor));
+    if (m_fillStyle == Voll)
+        flaeche(ZuQColor(m_fillColor));
+    if (rand) {
+        QPen stift(ZuQColor(m_borderColor), b);
+        stift.setJoinStyle(Qt::MiterJoin);
+        p.setPen(stift);
+        p.setBrush(Qt::NoBrush);
+        if (m_form == Kreis)
+            p.drawEllipse(innen);
+        else
+            p.drawRect(innen);
+    }
+    p.restore();
+}
+
+Linie::Linie(Flaeche &flaeche, QPoint vonTwips, QPoint bisTwips, std::uint32_t farbe, int breite)
+    : Element(flaeche),
+      m_linie(Px(vonTwips.x()), Px(vonTwips.y()), Px(bisTwips.x()), Px(bisTwips.y())),
+      m_farbe(farbe),
+      m_breite(breite)
+{
+}
+
+QRect Linie::bereich() const
+{
+    const int rand = m_breite / 2 + 1;
+    return QRect(m_linie.p1(), m_linie.p2()).normalized().adjusted(-rand, -rand, rand, rand);
+}
+
+void Linie::malen(QPainter &p) const
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // Thick lines get square ends, so that bars meeting at a corner close it.
+    QPen stift(ZuQColor(m_farbe), m_breite, Qt::SolidLine, m_breite > 1 ? Qt::SquareCap : Qt::FlatCap);
+    p.setPen(stift);
+    if (m_breite <= 1) {
+        // A one-pixel line covers both of its end points.
+        p.drawLine(QLineF(QPointF(m_linie.p1()) + QPointF(0.5, 0.5), QPointF(m_linie.p2()) + QPointF(0.5, 0.5)));
+        p.drawPoint(m_linie.p2());
+    } else {
+        p.drawLine(QLineF(QPointF(m_linie.p1()) + QPointF(0.5, 0.5), QPointF(m_linie.p2()) + QPointF(0.5, 0.5)));
+    }
+    p.restore();
+}
+
+Beschriftung::Beschriftung(Flaeche &flaeche, QRect twips, const QString &caption, const QFont &font, std::uint32_t foreColor)
+    : Element(flaeche),
+      m_rechteck(TwipsRechteck(twips.x(), twips.y(), twips.width(), twips.height())),
+      m_caption(caption),
+      m_font(font),
+      m_foreColor(foreColor)
+{
+}
+
+void Beschriftung::setCaption(const QString &caption)
+{
+    if (aendern(m_caption, caption))
+        neuMalen();
+}
+void Beschriftung::setForeColor(std::uint32_t farbe)
+{
+    if (aendern(m_foreColor, farbe))
+        neuMalen();
+}
+void Beschriftung::setBackColor(std::uint32_t farbe)
+{
+    if (aendern(m_backColor, farbe))
+        neuMalen();
+}
+void Beschriftung::setBackStyle(int stil)
+{
+    if (aendern(m_backStyle, stil))
+        neuMalen();
+}
+void Beschriftung::setAlignment(Ausrichtung ausrichtung)
+{
+    if (aendern(m_ausrichtung, ausrichtung))
+        neuMalen();
+}
+
+void Beschriftung::malen(QPainter &p) const
+{
+    p.save();
+    if (m_backStyle == 1)
+        p.fillRect(m_rechteck, ZuQColor(m_backColor));
+    p.setClipRect(m_rechteck);
+    p.setFont(m_font);
+    p.setPen(ZuQColor(m_foreColor));
+    int flags = Qt::AlignTop | Qt::TextWordWrap;
+    flags |= m_ausrichtung == Mitte ? Qt::AlignHCenter : (m_ausrichtung == Rechts ? Qt::AlignRight : Qt::AlignLeft);
+    p.drawText(m_rechteck.adjusted(0, Grundlinienausgleich(m_font), 0, 0), flags, m_caption);
+    p.restore();
+}
+
+} // namespace farbfuchs

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "elemente.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+namespace farbfuchs {
+
+// The client area of a form: its background colour and picture, the lightweight items painted
+// in stacking order (first made, lowest), and the real widgets above them as children.
+class Flaeche final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Flaeche(QWidget *parent = nullptr);
+
+    // The picture is drawn one picture pixel to one pixel from the top-left corner, cut at the
+    // edges and never scaled.
+    void setHintergrund(std::uint32_t farbe, const QPixmap &bild = {});
+
+    template <class T, class... Args>
+    T &neu(Args &&...args)
+    {
+        auto element = std::make_unique<T>(*this, std::forward<Args>(args)...);
+        T &ref = *element;
+        m_elemente.push_back(std::move(element));
+        update(ref.bereich());
+        return ref;
+    }
+
+    const std::vector<std::unique_ptr<Element>> &elemente() const { return m_elemente; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_farbe;
+    QPixmap m_bild;
+    std::vector<std::unique_ptr<Element>> m_elemente;
+};
+
+} // namespace farbfuchs

@@ -1,0 +1,79 @@
+#include "formular.h"
+
+#include "masse.h"
+
+#include <QCloseEvent>
+
+namespace farbfuchs {
+
+Formular::Formular(QWidget *besitzer, const Entwurf &entwurf)
+    : QWidget(besitzer, Qt::Window), m_entwurf(entwurf), m_flaeche(new Flaeche(this))
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowCloseButtonHint;
+    if (entwurf.minimieren)
+        flags |= Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
+    setWindowTitle(entwurf.caption);
+    m_flaeche->setGeometry(0, 0, Px(entwurf.clientTwips.width()), Px(entwurf.clientTwips.height()));
+}
+
+QMenuBar &Formular::Menueleiste()
+{
+    if (!m_menueleiste) {
+        m_menueleiste = new QMenuBar(this);
+        m_menueleiste->setNativeMenuBar(false);
+    }
+    return *m_menueleiste;
+}
+
+void Formular::anordnen()
+{
+    const QSize client(Px(m_entwurf.clientTwips.width()), Px(m_entwurf.clientTwips.height()));
+    int oben = 0;
+    if (m_menueleiste) {
+        oben = m_menueleiste->sizeHint().height();
+        m_menueleiste->setGeometry(0, 0, client.width(), oben);
+    }
+    m_flaeche->setGeometry(0, oben, client.width(), client.height());
+    setFixedSize(client.width(), client.height() + oben);
+    // The given place is that of the client area, which lies below the menu bar. setGeometry
+    // places a top-level window without its frame, so the title bar grows upwards from it.
+    setGeometry(Px(m_entwurf.bildschirmTwips.x()), Px(m_entwurf.bildschirmTwips.y()) - oben, client.width(),
+                client.height() + oben);
+    m_angeordnet = true;
+}
+
+void Formular::Show()
+{
+    if (!m_angeordnet)
+        anordnen();
+    QWidget::setVisible(true);
+    raise();
+}
+
+void Formular::setVisible(bool sichtbar)
+{
+    if (sichtbar && !m_angeordnet)
+        anordnen();
+    QWidget::setVisible(sichtbar);
+}
+
+void Formular::SetFocus()
+{
+    raise();
+    activateWindow();
+}
+
+void Formular::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    if (!isEnabled())
+        return;
+    if (beimSchliessfeld)
+        beimSchliessfeld();
+    else
+        hide();
+}
+
+} // namespace farbfuchs

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "flaeche.h"
+
+#include <QMenuBar>
+#include <QWidget>
+
+#include <functional>
+
+namespace farbfuchs {
+
+// A fixed-size top-level window whose client area (below its menu bar, if it has one) is laid
+// out in twips and opens at a given place on the screen. A window with an owner stays in front
+// of it. A disabled window ignores all input, its close box included.
+class Formular : public QWidget
+{
+    Q_OBJECT
+
+public:
+    struct Entwurf
+    {
+        QString caption;
+        QSize clientTwips;
+        QPoint bildschirmTwips;
+        bool minimieren = true;
+    };
+
+    Formular(QWidget *besitzer, const Entwurf &entwurf);
+
+    Flaeche &flaeche() { return *m_flaeche; }
+    QMenuBar &Menueleiste();
+
+    // Runs every time the window is created.
+    virtual void Load() {}
+
+    // Shows the window without blocking and brings it to the front.
+    void Show();
+    bool Visible() const { return isVisible(); }
+    void setVisible(bool sichtbar) override;
+    bool Enabled() const { return isEnabled(); }
+    void SetFocus();
+
+    // What the title-bar close box does; without a handler the window just hides.
+    std::function<void()> beimSchliessfeld;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    // Puts menu bar and client area in place and the window at its screen position; call once
+    // the menus exist.
+    void anordnen();
+
+private:
+    Entwurf m_entwurf;
+    QMenuBar *m_menueleiste = nullptr;
+    Flaeche *m_flaeche;
+    bool m_angeordnet = false;
+};
+
+} // namespace farbfuchs

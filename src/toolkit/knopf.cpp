@@ -1,0 +1,127 @@
+#include "knopf.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+namespace farbfuchs {
+
+Knopf::Knopf(QWidget *parent, QRect twips, std::uint32_t backColor, const QString &caption)
+    : QAbstractButton(parent), m_backColor(backColor)
+{
+    setGeometry(TwipsRechteck(twips.x(), twips.y(), twips.width(), twips.height()));
+    setFocusPolicy(Qt::StrongFocus);
+    setText(caption);
+}
+
+void Knopf::setPicture(const QPixmap &bild)
+{
+    m_bild = bild;
+    update();
+}
+
+void Knopf::setDownPicture(const QPixmap &bild)
+{
+    m_gedrueckt = bild;
+    update();
+}
+
+void Knopf::setFlach(bool flach)
+{
+    m_flach = flach;
+    update();
+}
+
+void Knopf::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, ZuQColor(m_backColor));
+
+    const bool unten = isDown();
+    const QPixmap &bild = unten && !m_gedrueckt.isNull() ? m_gedrueckt : m_bild;
+    if (!bild.isNull()) {
+        // Centred on the face; a picture larger than the face is cut, never scaled. Held down,
+        // the face moves by a pixel like any pressed button.
+        QPoint oben((r.width() - bild.width()) / 2, (r.height() - bild.height()) / 2);
+        if (unten && m_gedrueckt.isNull())
+            oben += QPoint(1, 1);
+        if (isEnabled()) {
+            p.drawPixmap(oben, bild);
+        } else {
+            QStyleOption opt;
+            opt.initFrom(this);
+            p.drawPixmap(oben, style()->generatedIconPixmap(QIcon::Disabled, bild, &opt));
+        }
+    }
+    if (!text().isEmpty()) {
+        QStyleOption opt;
+        opt.initFrom(this);
+        QPalette pal = palette();
+        pal.setColor(QPalette::ButtonText, Qt::black);
+        const QRect textfeld = unten ? r.translated(1, 1) : r;
+        style()->drawItemText(&p, textfeld, Qt::AlignCenter | Qt::TextShowMnemonic, pal, isEnabled(), text(),
+                              QPalette::ButtonText);
+    }
+    if (!m_flach || unten) {
+        // The classic raised edge: light top and left, dark bottom and right; sunken when down.
+        const QColor hell = unten ? QColor(64, 64, 64) : QColor(255, 255, 255);
+        const QColor dunkel = unten ? QColor(255, 255, 255) : QColor(64, 64, 64);
+        p.setPen(hell);
+        p.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
+        p.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
+        p.setPen(dunkel);
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect fokus;
+        fokus.initFrom(this);
+        fokus.rect = r.adjusted(3, 3, -3, -3);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fokus, &p, this);
+    }
+}
+
+Bildfeld::Bildfeld(QWidget *parent, QRect twips, const QPixmap &bild, Rand rand, std::uint32_t backColor)
+    : QWidget(parent), m_bild(bild), m_rand(rand), m_backColor(backColor)
+{
+    setGeometry(TwipsRechteck(twips.x(), twips.y(), twips.width(), twips.height()));
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void Bildfeld::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const int rand = m_rand == KeinRand ? 0 : (m_rand == Versenkt ? 2 : 1);
+    const QRect innen = rect().adjusted(rand, rand, -rand, -rand);
+    p.fillRect(innen, ZuQColor(m_backColor));
+    p.setClipRect(innen);
+    p.drawPixmap(innen.topLeft(), m_bild);
+    p.setClipping(false);
+    if (m_rand == Einfach) {
+        p.setPen(Qt::black);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    } else if (m_rand == Versenkt) {
+        const QRect r = rect();
+        p.setPen(QColor(128, 128, 128));
+        p.drawLine(r.topLeft(), r.topRight());
+        p.drawLine(r.topLeft(), r.bottomLeft());
+        p.setPen(Qt::white);
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.drawLine(r.topRight(), r.bottomRight());
+        p.setPen(QColor(64, 64, 64));
+        p.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1));
+        p.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1));
+        p.setPen(QColor(212, 208, 200));
+        p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
+        p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect fokus;
+        fokus.initFrom(this);
+        fokus.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fokus, &p, this);
+    }
+}
+
+} // namespace farbfuchs

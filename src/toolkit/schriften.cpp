@@ -1,0 +1,48 @@
+#include "schriften.h"
+
+#include <QFontMetrics>
+#include <QStringList>
+
+#include <algorithm>
+
+#include <cmath>
+
+namespace farbfuchs {
+
+QFont Schrift(Schriftart art, double punkte, bool fett, bool kursiv)
+{
+    QFont font;
+    switch (art) {
+    case Schriftart::MsSansSerif:
+    case Schriftart::Arial:
+        font.setFamilies(QStringList() << QStringLiteral("Liberation Sans") << QStringLiteral("Arial"));
+        break;
+    case Schriftart::ArialNarrow:
+        font.setFamilies(QStringList() << QStringLiteral("Liberation Sans Narrow") << QStringLiteral("Arial Narrow"));
+        break;
+    case Schriftart::ArialBlack:
+        // The heaviest weight of a sans that ships in Debian stands in for the black face.
+        font.setFamilies(QStringList() << QStringLiteral("Lato") << QStringLiteral("Arial Black"));
+        break;
+    }
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(static_cast<int>(std::lround(punkte * 96.0 / 72.0)));
+    font.setWeight(art == Schriftart::ArialBlack ? QFont::Black : (fett ? QFont::Bold : QFont::Normal));
+    font.setItalic(kursiv);
+    return font;
+}
+
+int Grundlinienausgleich(const QFont &font)
+{
+    if (font.weight() != QFont::Black)
+        return 0;
+    const int sollAufstieg = static_cast<int>(std::lround(font.pixelSize() * 1.1));
+    return std::max(0, sollAufstieg - QFontMetrics(font).ascent());
+}
+
+QFont Standardschrift()
+{
+    return Schrift(Schriftart::MsSansSerif, 8.25);
+}
+
+} // namespace farbfuchs

@@ -1,0 +1,163 @@
+// The toolkit layer: painted items, forms, colours and the scripted boxes.
+#include "elemente.h"
+#include "fakedialoge.h"
+#include "formular.h"
+#include "masse.h"
+#include "qtdialoge.h"
+
+#include <QTest>
+
+using namespace farbfuchs;
+
+namespace {
+
+QColor pixel(const QImage &bild, int x, int y)
+{
+    return bild.pixelColor(x, y);
+}
+
+// Round edges are smoothed; a pixel on a rim is close to the rim's colour.
+bool nahe(const QColor &a, const QColor &b, int toleranz = 32)
+{
+    return std::abs(a.red() - b.red()) <= toleranz && std::abs(a.green() - b.green()) <= toleranz
+        && std::abs(a.blue() - b.blue()) <= toleranz;
+}
+
+} // namespace
+
+class TestToolkit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void farbwert_data()
+    {
+        QTest::addColumn<double>("wert");
+        QTest::addColumn<QColor>("farbe");
+        QTest::newRow("red") << double(0x0000FF) << QColor(255, 0, 0);
+        QTest::newRow("blue") << double(0xFF0000) << QColor(0, 0, 255);
+        QTest::newRow("brown") << double(0x0040C0) << QColor(0xC0, 0x40, 0);
+        QTest::newRow("rounded to nearest") << 255.6 << QColor(0, 1, 0);
+        QTest::newRow("rounded down") << 255.4 << QColor(255, 0, 0);
+    }
+    void farbwert()
+    {
+        QFETCH(double, wert);
+        QTEST(ZuQColor(wert), "farbe");
+    }
+
+    void twips_data()
+    {
+        QTest::addColumn<int>("twips");
+        QTest::addColumn<int>("pixel");
+        QTest::newRow("7935") << 7935 << 529;
+        QTest::newRow("1005") << 1005 << 67;
+        QTest::newRow("2240 rounds down") << 2240 << 149;
+        QTest::newRow("1400 rounds down") << 1400 << 93;
+        QTest::newRow("5640 is a whole") << 5640 << 376;
+        QTest::newRow("8 rounds up") << 8 << 1;
+    }
+    void twips()
+    {
+        QFETCH(int, twips);
+        QTEST(Px(twips), "pixel");
+    }
+
+    // A small form: background picture cut at the client edge, items in stacking order.
+    void formMaltElemente()
+    {
+        QImage muster(200, 200, QImage::Format_RGB32);
+        muster.fill(QColor(10, 20, 30));
+        for (int y = 0; y < 200; ++y)
+            muster.setPixelColor(199, y, QColor(250, 0, 0)); // beyond the client area
+
+        Formular form(nullptr, {QStringLiteral("Probe"), {1500, 1500}, {0, 0}, true});
+        form.flaeche().setHintergrund(0xC0C0C0, QPixmap::fromImage(muster));
+        Figur &unten = form.flaeche().neu<Figur>(Figur::Rechteck, QRect(150, 150, 600, 600));
+        unten.setFillStyle(Figur::Voll);
+        unten.setFillColor(0x00FF00);
+        Figur &kreis = form.flaeche().neu<Figur>(Figur::Kreis, QRect(450, 450, 600, 600));
+        kreis.setFillStyle(Figur::Voll);
+        kreis.setFillColor(0x0000FF);
+        kreis.setBorderColor(0xFF0000);
+        Figur &ring = form.flaeche().neu<Figur>(Figur::Kreis, QRect(1050, 150, 300, 300));
+        ring.setBorderColor(0x000080);
+        form.flaeche().neu<Linie>(QPoint(0, 1350), QPoint(1485, 1350), 0xFFFFFF, 1);
+
+        const QImage bild = form.flaeche().grab().toImage();
+        QCOMPARE(bild.size(), QSize(100, 100));
+        QCOMPARE(pixel(bild, 99, 50), QColor(10, 20, 30)); // the picture is cut, not scaled
+        QCOMPARE(pixel(bild, 12, 12), QColor(0, 255, 0));
+        QCOMPARE(pixel(bild, 50, 50), QColor(255, 0, 0)); // the later circle lies above
+        QCOMPARE(pixel(bild, 40, 40), QColor(255, 0, 0));
+        QCOMPARE(pixel(bild, 33, 33), QColor(0, 255, 0)); // outside the circle, in its box
+        QCOMPARE(pixel(bild, 80, 20), QColor(10, 20, 30)); // a ring shows the background
+        QVERIFY(nahe(pixel(bild, 80, 10), QColor(128, 0, 0)));
+        QCOMPARE(pixel(bild, 50, 90), QColor(255, 255, 255));
+
+        // A property change repaints the item.
+        kreis.setFillColor(0x00FFFF);
+        QCOMPARE(pixel(form.flaeche().grab().toImage(), 50, 50), QColor(255, 255, 0));
+        kreis.setFillStyle(Figur::Durchsichtig);
+        QCOMPARE(pixel(form.flaeche().grab().toImage(), 45, 45), QColor(0, 255, 0));
+    }
+
+    void formPlatztClientBereich()
+    {
+        Formular form(nullptr, {QStringLiteral("Probe"), {1500, 750}, {165, 720}, false});
+        form.Menueleiste().addMenu(QStringLiteral("&Datei"));
+        form.Show();
+        const int leiste = form.Menueleiste().height();
+        QVERIFY(leiste > 0);
+        QCOMPARE(form.flaeche().geometry(), QRect(0, leiste, 100, 50));
+        QCOMPARE(form.flaeche().mapToGlobal(QPoint(0, 0)), QPoint(11, 48));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+    }
+
+    void gesperrtesFensterIgnoriertSchliessfeld()
+    {
+        Formular form(nullptr, {QStringLiteral("Probe"), {1500, 750}, {0, 0}, false});
+        int geschlossen = 0;
+        form.beimSchliessfeld = [&] { ++geschlossen; };
+        form.Show();
+        form.setEnabled(false);
+        form.close();
+        QCOMPARE(geschlossen, 0);
+        form.setEnabled(true);
+        form.close();
+        QCOMPARE(geschlossen, 1);
+    }
+
+    void fakeZeichnetAuf()
+    {
+        test::FakeDialoge dialoge;
+        dialoge.antworten = {MsgAntwort::Ja};
+        dialoge.eingaben = {QStringLiteral(" x ")};
+        QCOMPARE(dialoge.MsgBox(QStringLiteral("a\n\rb"), 4132, QStringLiteral("T")), MsgAntwort::Ja);
+        QCOMPARE(dialoge.MsgBox(QStringLiteral("c"), 4132), MsgAntwort::Nein); // closed without an answer
+        QCOMPARE(dialoge.InputBox(QStringLiteral("p\r\n")), QStringLiteral(" x "));
+        QCOMPARE(dialoge.InputBox(QStringLiteral("p")), QString());
+        QCOMPARE(dialoge.boxen.size(), 4);
+        QCOMPARE(dialoge.boxen[0].prompt, QStringLiteral("a\n\rb"));
+        QCOMPARE(dialoge.boxen[0].stil, 4132);
+        QCOMPARE(dialoge.boxen[0].titel, QStringLiteral("T"));
+        QCOMPARE(dialoge.boxen[2].prompt, QStringLiteral("p\r\n"));
+    }
+
+    void zeilenumbrueche_data()
+    {
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("anzeige");
+        QTest::newRow("LF CR") << "a\n\rb" << "a\nb";
+        QTest::newRow("CR LF") << "a\r\n\r\nb" << "a\n\nb";
+        QTest::newRow("none") << " 12345" << " 12345";
+    }
+    void zeilenumbrueche()
+    {
+        QFETCH(QString, prompt);
+        QTEST(QtDialoge::Zeilen(prompt), "anzeige");
+    }
+};
+
+QTEST_MAIN(TestToolkit)
+#include "test_toolkit.moc"
