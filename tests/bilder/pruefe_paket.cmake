@@ -1,0 +1,52 @@
+# Baut mit CPack das .deb-Paket in einen Probeordner und prüft seine Steuerfelder
+# (Abschnitt, Betreuer, von dpkg-shlibdeps ermittelte Abhängigkeiten) und dass es
+# Programm, Starter, Metadaten und Symbol unter /usr enthält.
+#
+# Aufruf: cmake -DBAUORDNER=... -DZIEL=... -DAPP_ID=... -P pruefe_paket.cmake
+
+foreach(var BAUORDNER ZIEL APP_ID)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "${var} fehlt")
+  endif()
+endforeach()
+
+function(fuehre_aus)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE aus ERROR_VARIABLE fehler)
+  if(NOT rc EQUAL 0)
+    list(JOIN ARGN " " befehl)
+    message(FATAL_ERROR "${befehl} schlug fehl (${rc}):\n${aus}${fehler}")
+  endif()
+  set(ausgabe "${aus}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE "${ZIEL}")
+file(MAKE_DIRECTORY "${ZIEL}")
+cmake_path(GET CMAKE_COMMAND PARENT_PATH cmake_ordner)
+find_program(CPACK cpack HINTS "${cmake_ordner}" REQUIRED)
+fuehre_aus("${CPACK}" -G DEB --config "${BAUORDNER}/CPackConfig.cmake" -B "${ZIEL}")
+
+file(GLOB pakete "${ZIEL}/*.deb")
+list(LENGTH pakete anzahl)
+if(NOT anzahl EQUAL 1)
+  message(FATAL_ERROR "erwartet genau ein .deb in ${ZIEL}, gefunden: ${pakete}")
+endif()
+
+fuehre_aus(dpkg-deb --field "${pakete}" Package Section Maintainer Depends Description)
+set(felder "${ausgabe}")
+foreach(muster "Package: farbfuchs" "Section: games" "Maintainer: [^\n]+@" "Depends: [^\n]*libqt6")
+  if(NOT felder MATCHES "${muster}")
+    message(FATAL_ERROR "Steuerfeld passt nicht zu \"${muster}\":\n${felder}")
+  endif()
+endforeach()
+
+fuehre_aus(dpkg-deb --contents "${pakete}")
+foreach(pfad "./usr/bin/farbfuchs"
+             "./usr/share/applications/${APP_ID}.desktop"
+             "./usr/share/metainfo/${APP_ID}.metainfo.xml"
+             "./usr/share/icons/hicolor/256x256/apps/${APP_ID}.png")
+  string(FIND "${ausgabe}" " ${pfad}\n" stelle)
+  if(stelle EQUAL -1)
+    message(FATAL_ERROR "Paket enthält nicht ${pfad}:\n${ausgabe}")
+  endif()
+endforeach()
+message(STATUS "Paket in Ordnung: ${pakete}")
