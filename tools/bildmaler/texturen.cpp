@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace bildmaler {
@@ -91,7 +92,7 @@ QImage holzstreifen(int breite, int hoehe)
             // Die Jahresringe laufen senkrecht und wandern sanft seitwärts.
             const double u = x + 9.0 * (verzug.oktaven(y / 160.0, 0.5, 3) - 0.5)
                            + 3.0 * (verzug.oktaven(x / 20.0 + 40.0, y / 60.0, 2) - 0.5);
-            const double phase = u * (2.0 * M_PI / 8.5) + 4.0 * jahr.oktaven(x / 9.0, y / 140.0, 3);
+            const double phase = u * (2.0 * std::numbers::pi / 8.5) + 4.0 * jahr.oktaven(x / 9.0, y / 140.0, 3);
             const double ring = std::pow(0.5 + 0.5 * std::sin(phase), 4.0);
             // Feine Fasern: schmal quer, lang längs.
             const double fasern = faser.oktaven(x / 0.8, y / 22.0, 2) - 0.5;
