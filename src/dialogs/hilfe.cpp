@@ -40,6 +40,8 @@ Hilfe::Hilfe(QWidget *besitzer)
     Label1->setAlignment(Beschriftung::Mitte);
     Label2 = &f.neu<Beschriftung>(QRect(840, 720, 8895, 975), QStringLiteral("FARBFUCHS          professional"),
                                   Schrift(Schriftart::Arial, 30, true, true), 0x0040C0);
+    // One line: the blanks between the two words make room for Picture2.
+    Label2->setWordWrap(false);
 
     Text1 = new QTextEdit(&f);
     Text1->setObjectName(QStringLiteral("Text1"));

@@ -16,6 +16,8 @@ void Hintergrund(QWidget *w, std::uint32_t farbe)
 {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, ZuQColor(farbe));
+    // Buttons fill their background with the button colour.
+    pal.setColor(QPalette::Button, ZuQColor(farbe));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
 }

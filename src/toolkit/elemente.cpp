@@ -177,15 +177,23 @@ void Beschriftung::setAlignment(Ausrichtung ausrichtung)
         neuMalen();
 }
 
+void Beschriftung::setWordWrap(bool umbrechen)
+{
+    if (aendern(m_umbrechen, umbrechen))
+        neuMalen();
+}
+
 void Beschriftung::malen(QPainter &p) const
 {
     p.save();
     if (m_backStyle == 1)
         p.fillRect(m_rechteck, ZuQColor(m_backColor));
-    p.setClipRect(m_rechteck);
+    // A caption that may not wrap may reach a little beyond its box rather than lose a letter.
+    if (m_umbrechen)
+        p.setClipRect(m_rechteck);
     p.setFont(m_font);
     p.setPen(ZuQColor(m_foreColor));
-    int flags = Qt::AlignTop | Qt::TextWordWrap;
+    int flags = Qt::AlignTop | (m_umbrechen ? Qt::TextWordWrap : 0);
     flags |= m_ausrichtung == Mitte ? Qt::AlignHCenter : (m_ausrichtung == Rechts ? Qt::AlignRight : Qt::AlignLeft);
     p.drawText(m_rechteck.adjusted(0, Grundlinienausgleich(m_font), 0, 0), flags, m_caption);
     p.restore();

@@ -108,7 +108,7 @@ public:
     Beschriftung(Flaeche &flaeche, QRect twips, const QString &caption, const QFont &font, std::uint32_t foreColor);
 
     void malen(QPainter &p) const override;
-    QRect bereich() const override { return m_rechteck; }
+    QRect bereich() const override { return m_umbrechen ? m_rechteck : m_rechteck.adjusted(0, 0, m_rechteck.width() / 4, 0); }
     QRect rechteck() const { return m_rechteck; }
 
     const QString &Caption() const { return m_caption; }
@@ -118,6 +118,8 @@ public:
     void setBackColor(std::uint32_t farbe);
     void setBackStyle(int stil);
     void setAlignment(Ausrichtung ausrichtung);
+    // A caption wraps at blanks to fit its box unless wrapping is turned off.
+    void setWordWrap(bool umbrechen);
     const QFont &font() const { return m_font; }
 
 private:
@@ -128,6 +130,7 @@ private:
     std::uint32_t m_backColor = 0xFFFFFF;
     int m_backStyle = 0;
     Ausrichtung m_ausrichtung = Links;
+    bool m_umbrechen = true;
 };
 
 } // namespace farbfuchs
