@@ -1,10 +1,10 @@
+#include "bilder.h"
 #include "farbfuchs.h"
 #include "qtdialoge.h"
 #include "schriften.h"
 #include "uhrzufall.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -14,11 +14,7 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("de.qlogikbau.Farbfuchs"));
     QApplication::setFont(farbfuchs::Standardschrift());
 
-    QIcon icon;
-    for (int groesse : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/bilder/icons/%1.png").arg(groesse));
-    icon.addFile(QStringLiteral(":/bilder/Schachtelbild.png"));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(farbfuchs::Programmsymbol());
 
     farbfuchs::QtDialoge dialoge;
     farbfuchs::Uhrzufall zufall;

@@ -13,4 +13,13 @@ QPixmap Bild(const QString &name)
     return bild;
 }
 
+QIcon Programmsymbol()
+{
+    QIcon symbol;
+    for (int groesse : {16, 24, 32, 48, 64, 128, 256})
+        symbol.addFile(QStringLiteral(":/bilder/icons/%1.png").arg(groesse), QSize(groesse, groesse));
+    symbol.addFile(QStringLiteral(":/bilder/Schachtelbild.png"), QSize(106, 136));
+    return symbol;
+}
+
 } // namespace farbfuchs
