@@ -61,7 +61,8 @@ void Formular::setVisible(bool sichtbar)
 
 void Formular::SetFocus()
 {
-    raise();
+    // Activation alone: the window manager keeps owned windows in front of their owner, and
+    // without one a raise here would bury them.
     activateWindow();
 }
 
