@@ -1,0 +1,199 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the windows: start-up, closing and reopening the picker, help and about.
+
+Usage: test_fenster.py PROGRAM [start|schliessfeld|hilfe ...]
+"""
+
+import sys
+
+sys.dont_write_bytecode = True  # keep the source tree clean
+
+from fuchs import (BOX, FRAGE, FRAGE_CLIENT, HAUPT, HAUPT_CLIENT, HILFE, HILFE_CLIENT, HILFE_OK, INFO,
+                   INFO_CLIENT, INFO_OK, KACHEL, KNOPF_F, MELDUNG, PICKER, PICKER_CLIENT, SCHWARZ, UHR,
+                   AUSWERTUNGSSTREIFEN, Spieler, auf_haupt, aktive_reihe, ausfuehren, farbknopf,
+                   haupt_rechteck, kachel_bunt, mitte, nah, nummer_braun, nummer_gelb, pruefe, rate_lesen,
+                   schluessel_lesen, spalte_gewaehlt, spaltenknopf, z_bunt, zaehler_farbe)
+
+# Menu titles in the main window's menu bar (screen x) and the height of a menu item.
+MENUE_Y = 39
+MENUE_X = {"Datei": 33, "Funktionen": 88, "Hilfe": 140}
+EINTRAG_HOEHE = 20
+
+
+def pruefe_client(s, wid, client, mit_menue):
+    """The window stands where the program puts it: its client area (below the menu bar, if
+    any) at the given place and size."""
+    x, y, w, h = s.geometrie(wid)
+    links, oben, breite, hoehe = client
+    if mit_menue:
+        menue = h - hoehe
+        pruefe(x == links and w == breite and y + h == oben + hoehe and 10 <= menue <= 40,
+               f"window at {x},{y} {w}x{h}: client area not {breite}x{hoehe} at {links},{oben} below a menu bar")
+    else:
+        pruefe((x, y, w, h) == client, f"window at {x},{y} {w}x{h}, expected {client}")
+
+
+def menue(s, titel, eintrag):
+    """Opens a menu of the main window with the mouse and clicks its item number eintrag."""
+    s.klick(MENUE_X[titel], MENUE_Y)
+    # The menu drops down below its title, from the top of the client area.
+    s.klick(MENUE_X[titel] + 20, HAUPT_CLIENT[1] + EINTRAG_HOEHE * (eintrag - 1) + EINTRAG_HOEHE // 2)
+
+
+def start(s):
+    s.starten()
+    pruefe_client(s, s.haupt, HAUPT_CLIENT, True)
+    pruefe_client(s, s.picker, PICKER_CLIENT, True)
+    pruefe_client(s, s.frage, FRAGE_CLIENT, False)
+    s.keine_box()
+    spieler = Spieler(s)
+    spieler.frage_beantworten(alleine=True)
+    pruefe(s.fenster(HAUPT) and s.fenster(PICKER), "the board and the picker stay after the question")
+
+    bild = s.bild()
+    pruefe(nummer_gelb(bild, 1), "row number 1 is not light yellow")
+    for reihe in range(2, 13):
+        pruefe(nummer_braun(bild, reihe), f"row number {reihe} is not brown")
+    for reihe in range(1, 13):
+        pruefe(rate_lesen(bild, reihe) == (0,) * 5, f"guess pegs of row {reihe} are not all black")
+        pruefe(schluessel_lesen(bild, reihe) == (0, 0), f"key pegs of row {reihe} are not all black")
+    for leiste in (1, 2):
+        for k in range(1, 31):
+            pruefe(nah(zaehler_farbe(bild, leiste, k), SCHWARZ, 30), f"dot {k} of bar {leiste} is not black")
+    for buchstabe in "BANRIH":
+        pruefe(kachel_bunt(bild, buchstabe), f"toolbar button {buchstabe} is not enabled")
+    pruefe(not kachel_bunt(bild, "P"), "the picker button P is enabled while the picker shows")
+    pruefe(not z_bunt(bild), "Übertrag is enabled before any evaluation")
+    pruefe(spalte_gewaehlt(bild, 1) and not any(spalte_gewaehlt(bild, k) for k in range(2, 6)),
+           "column 1 is not the only column chosen")
+
+    # The clock shows text, and it runs.
+    uhr = haupt_rechteck(UHR)
+
+    def uhrtext():
+        bild = s.bild()
+        return bild.ausschnitt(uhr) if bild.zaehle(uhr, SCHWARZ, 60) >= 20 else None
+    erste = s.warte(uhrtext, "the clock to show the time")
+    s.warte(lambda: (uhrtext() or erste) != erste, "the clock to tick", s.frist + 2)
+
+    # Evaluating an empty row is refused with a stop box.
+    spieler.auswerten_klicken()
+    box = s.erwarte_box(MELDUNG, "stopp")
+    hoehe_unvollstaendig = s.geometrie(box)[3]
+    s.taste("Return", fenster=box)
+    s.warte_fenster_weg(MELDUNG)
+
+    # A complete row, then the picker closed by its own button: the row may not be evaluated.
+    spieler.zeile_setzen(1, (1, 2, 3, 4, 5))
+    s.klick_in(PICKER_CLIENT, mitte(KNOPF_F))
+    s.warte_fenster_weg(PICKER)
+    s.warte(lambda: kachel_bunt(s.bild(), "P"), "the picker button P to become enabled")
+    spieler.auswerten_klicken()
+    box = s.erwarte_box(MELDUNG, "stopp")
+    # Its text has one line fewer than the one about missing columns.
+    pruefe(s.geometrie(box)[3] < hoehe_unvollstaendig, "the closed-picker box is the missing-columns box")
+    s.taste("Return", fenster=box)
+    s.warte_fenster_weg(MELDUNG)
+    bild = s.bild()
+    pruefe(aktive_reihe(bild) == 1 and schluessel_lesen(bild, 1) == (0, 0), "the row was evaluated all the same")
+
+    # P shows the picker again, where it was; now the row is evaluated.
+    s.klick_in(HAUPT_CLIENT, mitte(KACHEL["P"]))
+    picker = s.warte_fenster(PICKER)
+    pruefe_client(s, picker, PICKER_CLIENT, True)
+    s.warte(lambda: not kachel_bunt(s.bild(), "P"), "the picker button P to become disabled")
+    spieler.auswerten_klicken()
+    (rot, weiss), box = spieler.warte_auswertung(1)
+    pruefe(not box, "a box came up at the evaluation")
+    pruefe(rot + weiss <= 5, f"impossible key pegs {rot} red, {weiss} white")
+    s.warte(lambda: z_bunt(s.bild()), "Übertrag to become enabled after the evaluation")
+
+    # The toolbar's B ends the program.
+    s.klick_in(HAUPT_CLIENT, mitte(KACHEL["B"]))
+    pruefe(s.warte_ende() == 0, f"the program ended with status {s.prozess.returncode}")
+
+
+def schliessfeld(s):
+    s.starten()
+    spieler = Spieler(s)
+    spieler.frage_beantworten()
+    spieler.zeile_setzen(1, (8, 7, 6, 5, 4))
+    s.klick_in(PICKER_CLIENT, spaltenknopf(3))
+    s.warte(lambda: spalte_gewaehlt(s.bild(), 3), "column 3 to be chosen")
+
+    # The window manager's close box: the picker goes, P comes on, evaluating still works.
+    s.x.schliessfeld(s.picker)
+    s.warte_fenster_weg(PICKER)
+    s.warte(lambda: kachel_bunt(s.bild(), "P"), "the picker button P to become enabled")
+    spieler.auswerten_klicken()
+    _, box = spieler.warte_auswertung(1)
+    pruefe(not box, "the evaluation was refused while the picker was closed by the close box")
+    s.keine_box()
+
+    # Reopened, it starts again from column 1, and without Übertrag.
+    s.klick_in(HAUPT_CLIENT, mitte(KACHEL["P"]))
+    s.warte_fenster(PICKER)
+    bild = s.warte(lambda: (lambda b: b if spalte_gewaehlt(b, 1) else None)(s.bild()),
+                   "column 1 to be chosen in the reopened picker")
+    pruefe(not spalte_gewaehlt(bild, 3), "column 3 is still chosen")
+    pruefe(not z_bunt(bild), "Übertrag is enabled in the reopened picker")
+    s.klick_in(PICKER_CLIENT, farbknopf(2))
+    spieler.warte_peg(2, 1, 2)
+
+    # The board's own close box ends the program.
+    s.x.schliessfeld(s.haupt)
+    pruefe(s.warte_ende() == 0, f"the program ended with status {s.prozess.returncode}")
+
+
+def hilfe(s):
+    s.starten()
+    Spieler(s).frage_beantworten()
+
+    def einmal(titel, client):
+        wid = s.warte_fenster(titel)
+        pruefe_client(s, wid, client, False)
+        return wid
+
+    # Toolbar, twice: one window.
+    for _ in range(2):
+        s.klick_in(HAUPT_CLIENT, mitte(KACHEL["H"]))
+        einmal(HILFE, HILFE_CLIENT)
+    pruefe(s.lebt(), "the program does not answer")
+    einmal(HILFE, HILFE_CLIENT)
+    s.klick_in(HILFE_CLIENT, HILFE_OK)
+    s.warte_fenster_weg(HILFE)
+
+    for _ in range(2):
+        s.klick_in(HAUPT_CLIENT, mitte(KACHEL["I"]))
+        einmal(INFO, INFO_CLIENT)
+    pruefe(s.lebt(), "the program does not answer")
+    einmal(INFO, INFO_CLIENT)
+    s.klick_in(INFO_CLIENT, INFO_OK)
+    s.warte_fenster_weg(INFO)
+
+    # The menus: Hilfe > Spielregeln and Hilfe > Info; both at once, each once.
+    menue(s, "Hilfe", 2)
+    einmal(HILFE, HILFE_CLIENT)
+    menue(s, "Hilfe", 1)
+    einmal(INFO, INFO_CLIENT)
+    menue(s, "Hilfe", 2)
+    pruefe(s.lebt(), "the program does not answer")
+    einmal(HILFE, HILFE_CLIENT)
+    einmal(INFO, INFO_CLIENT)
+    s.keine_box()
+    # Help lies in front of the about box, over its ok.
+    s.klick_in(HILFE_CLIENT, HILFE_OK)
+    s.warte_fenster_weg(HILFE)
+    s.klick_in(INFO_CLIENT, INFO_OK)
+    s.warte_fenster_weg(INFO)
+    pruefe(s.fenster(HAUPT) and s.fenster(PICKER), "the board or the picker went away")
+
+    # Datei > Beenden ends the program.
+    menue(s, "Datei", 1)
+    pruefe(s.warte_ende() == 0, f"the program ended with status {s.prozess.returncode}")
+
+
+TESTS = {"start": start, "schliessfeld": schliessfeld, "hilfe": hilfe}
+
+if __name__ == "__main__":
+    sys.exit(ausfuehren(TESTS))

@@ -1,0 +1,218 @@
+"""The few Xlib calls the end-to-end tests need beyond xdotool, through ctypes on libX11.
+
+A window manager's close box (WM_DELETE_WINDOW), a liveness ping (_NET_WM_PING, which Qt
+answers from its event loop), reading the CLIPBOARD (a message box copies its text there on
+Ctrl+C) and binding a spare keycode to a keysym the server's keymap lacks (Udiaeresis).
+"""
+
+import ctypes
+import time
+
+_x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+
+Window = ctypes.c_ulong
+Atom = ctypes.c_ulong
+
+CLIENT_MESSAGE = 33
+SELECTION_NOTIFY = 31
+STRUCTURE_NOTIFY_MASK = 1 << 17
+ANY_PROPERTY_TYPE = 0
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("window", Window),
+        ("message_type", Atom),
+        ("format", ctypes.c_int),
+        ("data", ctypes.c_long * 5),
+    ]
+
+
+class _SelectionEvent(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("requestor", Window),
+        ("selection", Atom),
+        ("target", Atom),
+        ("property", Atom),
+        ("time", ctypes.c_ulong),
+    ]
+
+
+class _Event(ctypes.Union):
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("xclient", _ClientMessage),
+        ("xselection", _SelectionEvent),
+        ("pad", ctypes.c_long * 24),
+    ]
+
+
+def _sig(name, restype, *argtypes):
+    f = getattr(_x11, name)
+    f.restype = restype
+    f.argtypes = list(argtypes)
+    return f
+
+
+_open = _sig("XOpenDisplay", ctypes.c_void_p, ctypes.c_char_p)
+_close = _sig("XCloseDisplay", ctypes.c_int, ctypes.c_void_p)
+_atom = _sig("XInternAtom", Atom, ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int)
+_root = _sig("XDefaultRootWindow", Window, ctypes.c_void_p)
+_send = _sig("XSendEvent", ctypes.c_int, ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_long,
+             ctypes.POINTER(_Event))
+_flush = _sig("XFlush", ctypes.c_int, ctypes.c_void_p)
+_sync = _sig("XSync", ctypes.c_int, ctypes.c_void_p, ctypes.c_int)
+_pending = _sig("XPending", ctypes.c_int, ctypes.c_void_p)
+_next = _sig("XNextEvent", ctypes.c_int, ctypes.c_void_p, ctypes.POINTER(_Event))
+_select = _sig("XSelectInput", ctypes.c_int, ctypes.c_void_p, Window, ctypes.c_long)
+_create = _sig("XCreateSimpleWindow", Window, ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_int,
+               ctypes.c_uint, ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_ulong)
+_destroy = _sig("XDestroyWindow", ctypes.c_int, ctypes.c_void_p, Window)
+_convert = _sig("XConvertSelection", ctypes.c_int, ctypes.c_void_p, Atom, Atom, Atom, Window,
+                ctypes.c_ulong)
+_getprop = _sig("XGetWindowProperty", ctypes.c_int, ctypes.c_void_p, Window, Atom, ctypes.c_long,
+                ctypes.c_long, ctypes.c_int, Atom, ctypes.POINTER(Atom), ctypes.POINTER(ctypes.c_int),
+                ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
+                ctypes.POINTER(ctypes.POINTER(ctypes.c_ubyte)))
+_set_owner = _sig("XSetSelectionOwner", ctypes.c_int, ctypes.c_void_p, Atom, Window, ctypes.c_ulong)
+_get_owner = _sig("XGetSelectionOwner", Window, ctypes.c_void_p, Atom)
+_free = _sig("XFree", ctypes.c_int, ctypes.c_void_p)
+_keycodes = _sig("XDisplayKeycodes", ctypes.c_int, ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
+                 ctypes.POINTER(ctypes.c_int))
+_getmap = _sig("XGetKeyboardMapping", ctypes.POINTER(ctypes.c_ulong), ctypes.c_void_p, ctypes.c_ubyte,
+               ctypes.c_int, ctypes.POINTER(ctypes.c_int))
+_changemap = _sig("XChangeKeyboardMapping", ctypes.c_int, ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
+                  ctypes.POINTER(ctypes.c_ulong), ctypes.c_int)
+
+
+class Verbindung:
+    """One connection to the X server of a test."""
+
+    def __init__(self, display):
+        self.dpy = _open(display.encode())
+        if not self.dpy:
+            raise RuntimeError(f"cannot open display {display}")
+        self.root = _root(self.dpy)
+        # A window of our own, to receive selections.
+        self.eigen = _create(self.dpy, self.root, 0, 0, 1, 1, 0, 0, 0)
+        # Ping answers are sent to the root window.
+        _select(self.dpy, self.root, STRUCTURE_NOTIFY_MASK)
+        _sync(self.dpy, 0)
+
+    def schliessen(self):
+        if self.dpy:
+            _destroy(self.dpy, self.eigen)
+            _close(self.dpy)
+            self.dpy = None
+
+    def atom(self, name):
+        return _atom(self.dpy, name.encode(), 0)
+
+    def _protokoll(self, fenster, protokoll, zusatz=0):
+        ev = _Event()
+        ev.xclient.type = CLIENT_MESSAGE
+        ev.xclient.window = fenster
+        ev.xclient.message_type = self.atom("WM_PROTOCOLS")
+        ev.xclient.format = 32
+        ev.xclient.data[0] = self.atom(protokoll)
+        ev.xclient.data[1] = 0  # CurrentTime
+        ev.xclient.data[2] = zusatz
+        _send(self.dpy, fenster, 0, 0, ctypes.byref(ev))
+        _flush(self.dpy)
+
+    def schliessfeld(self, fenster):
+        """What a window manager sends when its close box is clicked."""
+        self._protokoll(fenster, "WM_DELETE_WINDOW")
+
+    def _ereignisse(self):
+        ev = _Event()
+        while _pending(self.dpy):
+            _next(self.dpy, ctypes.byref(ev))
+            yield ev
+
+    def ping(self, fenster, frist):
+        """Sends _NET_WM_PING to the window; True when its program answers before the deadline
+        (an absolute time.monotonic() value). Qt answers from its event loop, also while a
+        modal box runs its own."""
+        ping = self.atom("_NET_WM_PING")
+        self._protokoll(fenster, "_NET_WM_PING", fenster)
+        # data: [_NET_WM_PING, time, window]; the answer comes back to the root window.
+        while time.monotonic() < frist:
+            for ev in self._ereignisse():
+                if (ev.type == CLIENT_MESSAGE and ev.xclient.data[0] == ping
+                        and ev.xclient.data[2] == fenster):
+                    return True
+            time.sleep(0.02)
+        return False
+
+    def ablage_nehmen(self):
+        """Takes the CLIPBOARD over, so that a copy by the program shows as a change of owner."""
+        _set_owner(self.dpy, self.atom("CLIPBOARD"), self.eigen, 0)
+        _sync(self.dpy, 0)
+
+    def ablage_eigen(self):
+        return _get_owner(self.dpy, self.atom("CLIPBOARD")) == self.eigen
+
+    def zwischenablage(self, frist):
+        """The text in the CLIPBOARD (UTF-8), or None if its owner does not answer in time."""
+        clipboard = self.atom("CLIPBOARD")
+        utf8 = self.atom("UTF8_STRING")
+        ziel = self.atom("FARBFUCHS_E2E_ABLAGE")
+        _convert(self.dpy, clipboard, utf8, ziel, self.eigen, 0)
+        _flush(self.dpy)
+        while time.monotonic() < frist:
+            for ev in self._ereignisse():
+                if ev.type == SELECTION_NOTIFY and ev.xselection.requestor == self.eigen:
+                    if ev.xselection.property == 0:
+                        return None
+                    return self._eigenschaft_lesen(ziel)
+            time.sleep(0.02)
+        return None
+
+    def _eigenschaft_lesen(self, eigenschaft):
+        typ = Atom()
+        format_ = ctypes.c_int()
+        anzahl = ctypes.c_ulong()
+        rest = ctypes.c_ulong()
+        daten = ctypes.POINTER(ctypes.c_ubyte)()
+        _getprop(self.dpy, self.eigen, eigenschaft, 0, 1 << 20, 1, ANY_PROPERTY_TYPE, ctypes.byref(typ),
+                 ctypes.byref(format_), ctypes.byref(anzahl), ctypes.byref(rest), ctypes.byref(daten))
+        if not daten:
+            return None
+        text = bytes(daten[: anzahl.value]).decode("utf-8", "replace")
+        _free(daten)
+        return text
+
+    def keysym_binden(self, unten, oben):
+        """Binds a keycode that carries no keysym to the pair (lower case, upper case), so that
+        xdotool finds the keysym in the keymap; a temporary binding by xdotool itself races
+        with the program's reload of the keymap. Returns the keycode."""
+        mn, mx = ctypes.c_int(), ctypes.c_int()
+        _keycodes(self.dpy, ctypes.byref(mn), ctypes.byref(mx))
+        pro = ctypes.c_int()
+        anzahl = mx.value - mn.value + 1
+        karte = _getmap(self.dpy, mn.value, anzahl, ctypes.byref(pro))
+        frei = None
+        try:
+            for i in range(anzahl - 1, 0, -1):
+                syms = [karte[i * pro.value + j] for j in range(pro.value)]
+                if unten in syms or oben in syms:
+                    return mn.value + i
+                if frei is None and not any(syms):
+                    frei = mn.value + i
+        finally:
+            _free(karte)
+        if frei is None:
+            raise RuntimeError("no spare keycode in the keymap")
+        neu = (ctypes.c_ulong * 2)(unten, oben)
+        _changemap(self.dpy, frei, 2, neu, 1)
+        _sync(self.dpy, 0)
+        return frei
