@@ -5,6 +5,9 @@
 #include "uhrzufall.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -13,6 +16,13 @@ int main(int argc, char *argv[])
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("de.qlogikbau.Farbfuchs"));
     QApplication::setFont(farbfuchs::Standardschrift());
+
+    // Every text is German, also Qt's own (the text boxes' context menus), whatever the
+    // system's language.
+    QTranslator qtTexte;
+    if (qtTexte.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexte);
 
     QApplication::setWindowIcon(farbfuchs::Programmsymbol());
 
