@@ -2,6 +2,7 @@
 #include "farbfuchs.h"
 
 #include "bilder.h"
+#include "brettfarben.h"
 #include "frage.h"
 #include "hilfe.h"
 #include "info.h"
@@ -12,13 +13,9 @@
 
 namespace farbfuchs {
 
-namespace {
+using namespace brettfarben;
 
-constexpr std::uint32_t Braun = 0x004080;
-constexpr std::uint32_t Dunkelrot = 0x000080;
-constexpr std::uint32_t Pfirsich = 0xC0E0FF;
-constexpr std::uint32_t Hellgelb = 0x80FFFF;
-constexpr std::uint32_t Knopfgrau = 0xE0E0E0;
+namespace {
 
 // Tops of the frame, key pegs, guess pegs and row number of rows 1 to 12; the steps are
 // 500 twips, but not everywhere.

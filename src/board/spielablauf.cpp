@@ -2,19 +2,15 @@
 // the players' tallies, and clearing the active row.
 #include "farbfuchs.h"
 
+#include "brettfarben.h"
 #include "frage.h"
 #include "positionsfarbenfenster.h"
 
 namespace farbfuchs {
 
-namespace {
-constexpr std::uint32_t Braun = 0x004080;
-constexpr std::uint32_t Hellgelb = 0x80FFFF;
-constexpr std::uint32_t Rot = 0x0000FF;
-constexpr std::uint32_t Weiss = 0xFFFFFF;
-constexpr std::uint32_t Blau = 0xFF0000;
-constexpr std::uint32_t Gelb = 0x00FFFF;
+using namespace brettfarben;
 
+namespace {
 const QString Titel = QStringLiteral("Farbfuchs Information");
 // The game's messages break their lines with a line feed followed by a carriage return.
 const QString Umbruch = QStringLiteral("\n\r");

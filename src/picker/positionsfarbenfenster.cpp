@@ -64,8 +64,6 @@ PositionsFarbenfenster::PositionsFarbenfenster(Farbfuchs &brett)
     }
     Spalte(0)->setChecked(true);
 
-    Knopf **farbknoepfe[] = {&ButtonRot(0), &ButtonBlau, &ButtonBraun, &ButtonGelb,
-                             &ButtonWeiss,  &ButtonGrau, &ButtonRosa,  &ButtonGruen};
     for (int code = 1; code <= 8; ++code) {
         const Farbe &farbe = Farbtabelle[std::size_t(code - 1)];
         const int oben = 1200 + 720 * (code - 1);
@@ -75,16 +73,16 @@ PositionsFarbenfenster::PositionsFarbenfenster(Farbfuchs &brett)
         const QRect platz = imRahmen ? QRect(120, oben - 840, 1095, 600) : QRect(2520, oben, 1095, 600);
         auto *knopf = new Knopf(eltern, platz, farbe.wert, QText(farbe.beschriftung));
         connect(knopf, &QAbstractButton::clicked, this, [this, code] { FarbeSetzen(code); });
-        *farbknoepfe[code - 1] = knopf;
+        m_farbknoepfe[std::size_t(code - 1)] = knopf;
     }
-    ButtonRot(0)->setObjectName(QStringLiteral("ButtonRot"));
-    ButtonBlau->setObjectName(QStringLiteral("ButtonBlau"));
-    ButtonBraun->setObjectName(QStringLiteral("ButtonBraun"));
-    ButtonGelb->setObjectName(QStringLiteral("ButtonGelb"));
-    ButtonWeiss->setObjectName(QStringLiteral("ButtonWeiss"));
-    ButtonGrau->setObjectName(QStringLiteral("ButtonGrau"));
-    ButtonRosa->setObjectName(QStringLiteral("ButtonRosa"));
-    ButtonGruen->setObjectName(QStringLiteral("ButtonGruen"));
+    Knopf **namen[] = {&ButtonRot(0), &ButtonBlau, &ButtonBraun, &ButtonGelb,
+                       &ButtonWeiss,  &ButtonGrau, &ButtonRosa,  &ButtonGruen};
+    const char *objektnamen[] = {"ButtonRot",   "ButtonBlau", "ButtonBraun", "ButtonGelb",
+                                 "ButtonWeiss", "ButtonGrau", "ButtonRosa",  "ButtonGruen"};
+    for (std::size_t i = 0; i < 8; ++i) {
+        *namen[i] = m_farbknoepfe[i];
+        m_farbknoepfe[i]->setObjectName(QString::fromLatin1(objektnamen[i]));
+    }
 
     PosiFarbBild = new Bildfeld(&f, QRect(360, 840, 1620, 2055), Bild(QStringLiteral("Schachtelbild")), Bildfeld::Versenkt);
     PosiFarbBild->setObjectName(QStringLiteral("PosiFarbBild"));
@@ -113,9 +111,7 @@ PositionsFarbenfenster::PositionsFarbenfenster(Farbfuchs &brett)
 
 Knopf *PositionsFarbenfenster::Farbknopf(int code) const
 {
-    Knopf *const knoepfe[] = {ButtonRot(0), ButtonBlau, ButtonBraun, ButtonGelb,
-                              ButtonWeiss,  ButtonGrau, ButtonRosa,  ButtonGruen};
-    return knoepfe[code - 1];
+    return m_farbknoepfe.at(std::size_t(code - 1));
 }
 
 void PositionsFarbenfenster::Load()

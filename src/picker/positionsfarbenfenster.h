@@ -7,6 +7,8 @@
 #include "pickerzustand.h"
 
 #include <QAction>
+
+#include <array>
 #include <QGroupBox>
 #include <QRadioButton>
 
@@ -60,6 +62,7 @@ public:
     Knopf *Farbknopf(int code) const;
 
 private:
+    std::array<Knopf *, 8> m_farbknoepfe{};
     Farbfuchs &m_brett;
     PickerZustand &z;
 };
