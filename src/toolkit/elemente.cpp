@@ -1,6 +1,7 @@
 #include "elemente.h"
 
 #include "flaeche.h"
+#include "pixellinie.h"
 #include "schriften.h"
 
 #include <QPainter>
@@ -127,18 +128,19 @@ QRect Linie::bereich() const
 
 void Linie::malen(QPainter &p) const
 {
+    if (m_breite <= 1) {
+        // A one-pixel line starts one pixel past its first point and covers its last, as it
+        // has always looked at ratio 1; Pixellinie keeps it one logical pixel wide at any ratio.
+        const QPoint d = m_linie.p2() - m_linie.p1();
+        const QPoint schritt((d.x() > 0) - (d.x() < 0), (d.y() > 0) - (d.y() < 0));
+        Pixellinie(p, d.isNull() ? m_linie.p2() : m_linie.p1() + schritt, m_linie.p2(), ZuQColor(m_farbe));
+        return;
+    }
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
     // Thick lines get square ends, so that bars meeting at a corner close it.
-    QPen stift(ZuQColor(m_farbe), m_breite, Qt::SolidLine, m_breite > 1 ? Qt::SquareCap : Qt::FlatCap);
-    p.setPen(stift);
-    if (m_breite <= 1) {
-        // A one-pixel line covers both of its end points.
-        p.drawLine(QLineF(QPointF(m_linie.p1()) + QPointF(0.5, 0.5), QPointF(m_linie.p2()) + QPointF(0.5, 0.5)));
-        p.drawPoint(m_linie.p2());
-    } else {
-        p.drawLine(QLineF(QPointF(m_linie.p1()) + QPointF(0.5, 0.5), QPointF(m_linie.p2()) + QPointF(0.5, 0.5)));
-    }
+    p.setPen(QPen(ZuQColor(m_farbe), m_breite, Qt::SolidLine, Qt::SquareCap));
+    p.drawLine(QLineF(QPointF(m_linie.p1()) + QPointF(0.5, 0.5), QPointF(m_linie.p2()) + QPointF(0.5, 0.5)));
     p.restore();
 }
 

@@ -1,5 +1,7 @@
 #include "knopf.h"
 
+#include "pixellinie.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -67,12 +69,10 @@ void Knopf::paintEvent(QPaintEvent *)
         // The classic raised edge: light top and left, dark bottom and right; sunken when down.
         const QColor hell = unten ? QColor(64, 64, 64) : QColor(255, 255, 255);
         const QColor dunkel = unten ? QColor(255, 255, 255) : QColor(64, 64, 64);
-        p.setPen(hell);
-        p.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
-        p.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
-        p.setPen(dunkel);
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
+        Pixellinie(p, r.topLeft(), r.topRight() - QPoint(1, 0), hell);
+        Pixellinie(p, r.topLeft(), r.bottomLeft() - QPoint(0, 1), hell);
+        Pixellinie(p, r.bottomLeft(), r.bottomRight(), dunkel);
+        Pixellinie(p, r.topRight(), r.bottomRight(), dunkel);
     }
     if (hasFocus()) {
         QStyleOptionFocusRect fokus;
@@ -98,28 +98,27 @@ void Bildfeld::paintEvent(QPaintEvent *)
     p.setClipRect(innen);
     p.drawPixmap(innen.topLeft(), m_bild);
     p.setClipping(false);
+    const QRect r = rect();
     if (m_rand == Einfach) {
-        p.setPen(Qt::black);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        Pixellinie(p, r.topLeft(), r.topRight(), Qt::black);
+        Pixellinie(p, r.topLeft(), r.bottomLeft(), Qt::black);
+        Pixellinie(p, r.bottomLeft(), r.bottomRight(), Qt::black);
+        Pixellinie(p, r.topRight(), r.bottomRight(), Qt::black);
     } else if (m_rand == Versenkt) {
-        const QRect r = rect();
-        p.setPen(QColor(128, 128, 128));
-        p.drawLine(r.topLeft(), r.topRight());
-        p.drawLine(r.topLeft(), r.bottomLeft());
-        p.setPen(Qt::white);
-        p.drawLine(r.bottomLeft(), r.bottomRight());
-        p.drawLine(r.topRight(), r.bottomRight());
-        p.setPen(QColor(64, 64, 64));
-        p.drawLine(r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1));
-        p.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1));
-        p.setPen(QColor(212, 208, 200));
-        p.drawLine(r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1));
-        p.drawLine(r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1));
+        const QColor grau(128, 128, 128), dunkel(64, 64, 64), hell(212, 208, 200);
+        Pixellinie(p, r.topLeft(), r.topRight(), grau);
+        Pixellinie(p, r.topLeft(), r.bottomLeft(), grau);
+        Pixellinie(p, r.bottomLeft(), r.bottomRight(), Qt::white);
+        Pixellinie(p, r.topRight(), r.bottomRight(), Qt::white);
+        Pixellinie(p, r.topLeft() + QPoint(1, 1), r.topRight() + QPoint(-1, 1), dunkel);
+        Pixellinie(p, r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1), dunkel);
+        Pixellinie(p, r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1), hell);
+        Pixellinie(p, r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1), hell);
     }
     if (hasFocus()) {
         QStyleOptionFocusRect fokus;
         fokus.initFrom(this);
-        fokus.rect = rect().adjusted(1, 1, -1, -1);
+        fokus.rect = r.adjusted(1, 1, -1, -1);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fokus, &p, this);
     }
 }
