@@ -1,12 +1,12 @@
-# Baut mit CPack das .deb-Paket in einen Probeordner und prüft seine Steuerfelder
-# (Abschnitt, Betreuer, von dpkg-shlibdeps ermittelte Abhängigkeiten) und dass es
-# Programm, Starter, Metadaten und Symbol unter /usr enthält.
+# Builds the .deb package with CPack into a scratch folder and checks its control fields
+# (section, maintainer, dependencies found by dpkg-shlibdeps) and that it contains
+# the program, desktop entry, metadata and icon under /usr.
 #
-# Aufruf: cmake -DBAUORDNER=... -DZIEL=... -DAPP_ID=... -P pruefe_paket.cmake
+# Usage: cmake -DBAUORDNER=... -DZIEL=... -DAPP_ID=... -P pruefe_paket.cmake
 
 foreach(var BAUORDNER ZIEL APP_ID)
   if(NOT DEFINED ${var})
-    message(FATAL_ERROR "${var} fehlt")
+    message(FATAL_ERROR "${var} is missing")
   endif()
 endforeach()
 
@@ -14,7 +14,7 @@ function(fuehre_aus)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE aus ERROR_VARIABLE fehler)
   if(NOT rc EQUAL 0)
     list(JOIN ARGN " " befehl)
-    message(FATAL_ERROR "${befehl} schlug fehl (${rc}):\n${aus}${fehler}")
+    message(FATAL_ERROR "${befehl} failed (${rc}):\n${aus}${fehler}")
   endif()
   set(ausgabe "${aus}" PARENT_SCOPE)
 endfunction()
@@ -28,14 +28,14 @@ fuehre_aus("${CPACK}" -G DEB --config "${BAUORDNER}/CPackConfig.cmake" -B "${ZIE
 file(GLOB pakete "${ZIEL}/*.deb")
 list(LENGTH pakete anzahl)
 if(NOT anzahl EQUAL 1)
-  message(FATAL_ERROR "erwartet genau ein .deb in ${ZIEL}, gefunden: ${pakete}")
+  message(FATAL_ERROR "expected exactly one .deb in ${ZIEL}, found: ${pakete}")
 endif()
 
 fuehre_aus(dpkg-deb --field "${pakete}" Package Section Maintainer Depends Description)
 set(felder "${ausgabe}")
 foreach(muster "Package: farbfuchs" "Section: games" "Maintainer: [^\n]+@" "Depends: [^\n]*libqt6")
   if(NOT felder MATCHES "${muster}")
-    message(FATAL_ERROR "Steuerfeld passt nicht zu \"${muster}\":\n${felder}")
+    message(FATAL_ERROR "no control field matches \"${muster}\":\n${felder}")
   endif()
 endforeach()
 
@@ -46,7 +46,7 @@ foreach(pfad "./usr/bin/farbfuchs"
              "./usr/share/icons/hicolor/256x256/apps/${APP_ID}.png")
   string(FIND "${ausgabe}" " ${pfad}\n" stelle)
   if(stelle EQUAL -1)
-    message(FATAL_ERROR "Paket enthält nicht ${pfad}:\n${ausgabe}")
+    message(FATAL_ERROR "package does not contain ${pfad}:\n${ausgabe}")
   endif()
 endforeach()
-message(STATUS "Paket in Ordnung: ${pakete}")
+message(STATUS "Package OK: ${pakete}")

@@ -1,6 +1,6 @@
-// Prüft die eingebundenen Spielbilder: Maße, deckendes RGB ohne Alphakanal,
-// Lage der Schriften, aus denen die Fenster ihre Knöpfe und Bilder legen,
-// und die Eigenschaften, auf die sich das Spiel beim Zeichnen verlässt.
+// Checks the embedded game pictures: sizes, opaque RGB without an alpha channel,
+// the positions of the text from which the windows lay out their buttons and pictures,
+// and the properties the game relies on when drawing.
 #include <QFile>
 #include <QImage>
 #include <QtTest>
@@ -32,7 +32,7 @@ QRect rahmen(const QImage &bild, const QRect &bereich, const Pruefer &gehoertDaz
     return x1 < x0 ? QRect() : QRect(QPoint(x0, y0), QPoint(x1, y1));
 }
 
-// Karminrote Buchstaben auf dem Holz: Grün fällt weit unter das der Maserung.
+// Carmine letters on the wood: their green lies far below that of the grain.
 bool karmin(QRgb p) { return qGreen(p) < 100 && qRed(p) > qGreen(p) + 60; }
 
 const QColor kSchachtelGrund(46, 12, 78);
@@ -91,7 +91,7 @@ void TestBilder::deckendesRgbInRichtigerGroesse()
     QCOMPARE(bild.size(), groesse);
     QVERIFY(!bild.hasAlphaChannel());
 
-    // Die Datei selbst: PNG mit 8 Bit je Kanal und Farbtyp 2 (RGB ohne Alpha, ohne Palette).
+    // The file itself: PNG with 8 bits per channel and colour type 2 (RGB, no alpha, no palette).
     QFile datei(QStringLiteral(":/bilder/%1.png").arg(name));
     QVERIFY(datei.open(QIODevice::ReadOnly));
     const QByteArray kopf = datei.read(26);
@@ -116,8 +116,8 @@ void TestBilder::auswertungsSchriftLiegtImKnopf()
     const QImage bild = lade(QStringLiteral("Auswertungsstreifen"));
     QVERIFY(!bild.isNull());
 
-    // Der Knopf ist 25 x 389 groß und zeigt das Bild mittig: sichtbar sind die Spalten
-    // 14..38 und Zeilen 78..466. Die Schrift muss im Kasten 21..31 x 181..358 stehen.
+    // The button is 25 x 389 and shows the picture centred: columns 14..38 and rows
+    // 78..466 are visible. The lettering must lie in the box 21..31 x 181..358.
     const QRect kasten(QPoint(21, 181), QPoint(31, 358));
     const QRect schrift = rahmen(bild, bild.rect(), karmin);
     QVERIFY2(!schrift.isNull(), "keine karminroten Buchstaben gefunden");
@@ -128,8 +128,8 @@ void TestBilder::auswertungsSchriftLiegtImKnopf()
     QVERIFY(schrift.bottom() >= kasten.bottom() - 3);
     QVERIFY(schrift.width() >= 9);
 
-    // Die zehn Buchstaben von "Auswertung" stehen getrennt untereinander:
-    // zehn Bänder von Zeilen mit Schrift, dazwischen Zeilen ohne.
+    // The ten letters of "Auswertung" stand apart, one below the other:
+    // ten bands of rows with lettering, with rows without it in between.
     int baender = 0;
     bool imBand = false;
     for (int y = kasten.top(); y <= kasten.bottom(); ++y) {
@@ -140,7 +140,7 @@ void TestBilder::auswertungsSchriftLiegtImKnopf()
     }
     QCOMPARE(baender, 10);
 
-    // Die Maserung bleibt hell genug, damit sie nie für Schrift gehalten wird.
+    // The grain stays light enough never to be taken for lettering.
     for (int y = 0; y < bild.height(); ++y)
         for (int x = 0; x < bild.width(); ++x)
             if (!kasten.contains(x, y))
@@ -153,7 +153,7 @@ void TestBilder::texturenBleibenImFarbraum_data()
     QTest::addColumn<QRect>("bereich");
 
     QTest::newRow("Hintergrund") << QStringLiteral("Hintergrund") << QRect(0, 0, 540, 756);
-    // Nur der textfreie untere Teil der Fragetafel.
+    // Only the text-free lower part of the question panel.
     QTest::newRow("Fragetafel") << QStringLiteral("Fragetafel") << QRect(0, 170, 314, 121);
 }
 
@@ -178,7 +178,7 @@ void TestBilder::texturenBleibenImFarbraum()
             ++n;
         }
     }
-    // Fleckig, nicht flach: die Helligkeit streut deutlich.
+    // Mottled, not flat: the brightness varies clearly.
     const double mittel = summe / n;
     const double streuung = std::sqrt(quadrate / n - mittel * mittel);
     QVERIFY2(streuung > 5.0, qPrintable(QString::number(streuung)));
@@ -187,9 +187,9 @@ void TestBilder::texturenBleibenImFarbraum()
 void TestBilder::schriftLiegtAufIhrenZeilen_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("schwelle"); // Grauwert, bis zu dem ein Pixel als schwarze Tinte zählt; -1: rote Tinte
+    QTest::addColumn<int>("schwelle"); // grey value up to which a pixel counts as black ink; -1: red ink
     QTest::addColumn<QRect>("suchbereich");
-    QTest::addColumn<QRect>("erwartet"); // Spalte rechts -1: beliebig
+    QTest::addColumn<QRect>("erwartet"); // right column -1: any
 
     auto zeilen = [](int links, int oben, int rechts, int unten) {
         return QRect(QPoint(links, oben), QPoint(rechts, unten));
@@ -223,7 +223,7 @@ void TestBilder::schriftLiegtAufIhrenZeilen()
     QVERIFY2(!r.isNull(), "keine Schrift gefunden");
     const QString lage = QStringLiteral("Schrift bei Spalten %1..%2, Zeilen %3..%4")
                              .arg(r.left()).arg(r.right()).arg(r.top()).arg(r.bottom());
-    // Ein Pixel Spielraum für die Kantenglättung.
+    // One pixel of leeway for antialiasing.
     auto nah = [](int ist, int soll) { return soll < 0 || std::abs(ist - soll) <= 1; };
     QVERIFY2(nah(r.left(), erwartet.left()) && nah(r.right(), erwartet.right()), qPrintable(lage));
     QVERIFY2(nah(r.top(), erwartet.top()) && nah(r.bottom(), erwartet.bottom()), qPrintable(lage));
@@ -259,7 +259,7 @@ void TestBilder::kachelnHabenFlaecheKanteUndBuchstabe()
     QVERIFY(!bild.isNull());
     const int r = bild.width() - 1, u = bild.height() - 1;
 
-    // Einpixeliger dunkler Umriss ringsum.
+    // One-pixel dark outline all round.
     for (int x = 0; x <= r; ++x) {
         QVERIFY(qGray(bild.pixel(x, 0)) < 50);
         QVERIFY(qGray(bild.pixel(x, u)) < 50);
@@ -268,14 +268,14 @@ void TestBilder::kachelnHabenFlaecheKanteUndBuchstabe()
         QVERIFY(qGray(bild.pixel(0, y)) < 50);
         QVERIFY(qGray(bild.pixel(r, y)) < 50);
     }
-    // Links oben heller, rechts unten dunkler als die flache Fläche.
+    // Lighter at top/left, darker at right/bottom than the flat face.
     QCOMPARE(QColor(bild.pixel(3, 3)), flaeche);
     QVERIFY(qGray(bild.pixel(1, u / 2)) > qGray(flaeche.rgb()));
     QVERIFY(qGray(bild.pixel(r / 2, 1)) > qGray(flaeche.rgb()) || flaeche.lightness() > 230);
     QVERIFY(qGray(bild.pixel(r - 1, u / 2)) < qGray(flaeche.rgb()));
     QVERIFY(qGray(bild.pixel(r / 2, u - 1)) < qGray(flaeche.rgb()));
 
-    // Großer Buchstabe in seiner Farbe mit schwarzem Rand, mittig.
+    // Large letter in its colour with a black outline, centred.
     int schriftPixel = 0, schwarz = 0;
     for (int y = 3; y < u - 2; ++y)
         for (int x = 3; x < r - 2; ++x) {
@@ -308,7 +308,7 @@ void TestBilder::kleinesSchachtelbildIstDieVerkleinerung()
     abweichung /= 3.0 * k.width() * k.height();
     QVERIFY2(abweichung < 4.0, qPrintable(QString::number(abweichung)));
 
-    // Grund tiefviolett, Leitspruch oben rechts blass.
+    // Deep violet background, pale motto at the top right.
     QCOMPARE(QColor(gross.pixel(0, 0)), kSchachtelGrund);
     const QRect spruch = rahmen(gross, QRect(40, 0, 66, 34), [](QRgb p) { return qGray(p) > 150; });
     QVERIFY(!spruch.isNull());
@@ -329,7 +329,7 @@ void TestBilder::programmsymboleSindAufViolettGesetzt()
     const QImage schachtel = lade(QStringLiteral("Schachtelbild"));
     QVERIFY(!symbol.isNull());
     QCOMPARE(symbol.size(), QSize(kante, kante));
-    // Ecken im Grundviolett, Mitte unten zeigt die Figuren wie das Schachtelbild.
+    // Corners in the background violet; the lower middle shows the figures like the box picture.
     for (QPoint ecke : {QPoint(0, 0), QPoint(kante - 1, 0)})
         QCOMPARE(QColor(symbol.pixel(ecke)), kSchachtelGrund);
     double abweichung = 0;

@@ -1,5 +1,5 @@
-// Buchstabenkacheln der Werkzeugleiste: ein Klotz mit abgeschrägten Kanten
-// und einem großen, schwarz umrandeten Serifen-Großbuchstaben.
+// Letter tiles of the toolbar: a block with bevelled edges
+// and a large serif capital letter outlined in black.
 #include "motive.h"
 #include "schrift.h"
 
@@ -17,10 +17,10 @@ QImage kachel(QChar buchstabe, const QColor &flaeche, const QColor &schriftFarbe
     const QColor licht = flaeche.lighter(155);
     const QColor schatten = flaeche.darker(175);
     const QColor umriss(24, 24, 24);
-    const int fase = 2; // Breite der Abschrägung
+    const int fase = 2; // width of the bevel
 
     QPainter maler(&bild);
-    // Abschrägung als zwei Trapeze: oben/links hell, rechts/unten dunkel.
+    // Bevel as two trapezoids: light at top/left, dark at right/bottom.
     const int r = breite - 1, u = hoehe - 1;
     maler.setPen(Qt::NoPen);
     maler.setBrush(licht);
@@ -31,12 +31,12 @@ QImage kachel(QChar buchstabe, const QColor &flaeche, const QColor &schriftFarbe
     maler.drawPolygon(QPolygon({QPoint(breite, 0), QPoint(breite, hoehe), QPoint(0, hoehe),
                                 QPoint(fase + 1, hoehe - fase - 1), QPoint(breite - fase - 1, hoehe - fase - 1),
                                 QPoint(breite - fase - 1, fase + 1)}));
-    // Einpixeliger dunkler Umriss um den ganzen Klotz.
+    // One-pixel dark outline around the whole block.
     maler.setBrush(Qt::NoBrush);
     maler.setPen(umriss);
     maler.drawRect(0, 0, r, u);
 
-    // Großer Buchstabe, mittig nach seiner Tinte gesetzt, mit schwarzem Rand.
+    // Large letter, centred by its ink, with a black outline.
     const SchriftWunsch serif{QStringLiteral("Liberation Serif"), true, false};
     const QFont font = schrift(serif, 21);
     const QString text(buchstabe);

@@ -1,8 +1,8 @@
-// bildmaler: zeichnet alle Bilder des Spiels nach src/assets.
+// bildmaler: draws all of the game's pictures into src/assets.
 //
-// Aufruf: bildmaler <Zielordner>
-// Jeder Lauf schreibt dieselben Bytes: alle Texturen haben feste Startwerte,
-// und es fließt weder Uhrzeit noch Systemzufall ein.
+// Usage: bildmaler <target folder>
+// Every run writes the same bytes: all textures use fixed seeds, and neither
+// the clock nor system randomness plays any part.
 #include "motive.h"
 #include "schrift.h"
 
@@ -25,12 +25,12 @@ const int kSymbolKanten[] = {16, 24, 32, 48, 64, 128, 256};
 
 bool speichere(const QImage &bild, const QString &pfad)
 {
-    // Deckendes RGB mit 8 Bit je Kanal: die PNG-Datei bekommt Farbtyp 2, keinen Alphakanal.
+    // Opaque RGB with 8 bits per channel: the PNG file gets colour type 2, no alpha channel.
     QImage rgb = bild.convertToFormat(QImage::Format_RGB888);
     rgb.setDotsPerMeterX(2835);
     rgb.setDotsPerMeterY(2835);
     if (!rgb.save(pfad, "PNG")) {
-        std::fprintf(stderr, "bildmaler: kann %s nicht schreiben\n", qPrintable(pfad));
+        std::fprintf(stderr, "bildmaler: cannot write %s\n", qPrintable(pfad));
         return false;
     }
     return true;
@@ -40,17 +40,17 @@ void meldeRahmen(const char *was, const QImage &bild, const QRect &bereich,
                  const std::function<bool(QRgb)> &gehoertDazu)
 {
     const QRect r = pixelRahmen(bild, bereich, gehoertDazu);
-    std::printf("  %-34s Spalten %3d..%3d  Zeilen %3d..%3d\n", was, r.left(), r.right(), r.top(), r.bottom());
+    std::printf("  %-34s columns %3d..%3d  rows %3d..%3d\n", was, r.left(), r.right(), r.top(), r.bottom());
 }
 
-// Schwarze Schrift gilt ab 30 % Deckung als Tinte: mindestens 30 % dunkler als der Grund.
+// Black text counts as ink from 30 % coverage on: at least 30 % darker than the background.
 std::function<bool(QRgb)> schwarzAuf(QRgb grund)
 {
     const int schwelle = qGray(grund) * 7 / 10;
     return [schwelle](QRgb p) { return qGray(p) <= schwelle; };
 }
 
-// Schreibt die Ressourcenliste, über die das Spiel die Bilder als :/bilder/<Name>.png lädt.
+// Writes the resource list through which the game loads the pictures as :/bilder/<name>.png.
 bool schreibeRessourcen(const QDir &ziel, const QStringList &namen)
 {
     QFile datei(ziel.filePath(QStringLiteral("bilder.qrc")));
@@ -58,7 +58,7 @@ bool schreibeRessourcen(const QDir &ziel, const QStringList &namen)
         return false;
     QTextStream aus(&datei);
     aus << "<!DOCTYPE RCC>\n"
-        << "<!-- Geschrieben von tools/bildmaler; bitte dort ändern. -->\n"
+        << "<!-- Written by tools/bildmaler; make changes there. -->\n"
         << "<RCC version=\"1.0\">\n"
         << "  <qresource prefix=\"/bilder\">\n";
     for (const QString &name : namen)
@@ -74,12 +74,12 @@ int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "Aufruf: bildmaler <Zielordner>\n");
+        std::fprintf(stderr, "Usage: bildmaler <target folder>\n");
         return 1;
     }
     QDir ziel(QString::fromLocal8Bit(argv[1]));
     if (!ziel.mkpath(QStringLiteral("icons"))) {
-        std::fprintf(stderr, "bildmaler: kann %s nicht anlegen\n", argv[1]);
+        std::fprintf(stderr, "bildmaler: cannot create %s\n", argv[1]);
         return 1;
     }
 
@@ -122,12 +122,12 @@ int main(int argc, char **argv)
         ressourcen << datei;
     }
     if (!schreibeRessourcen(ziel, ressourcen)) {
-        std::fprintf(stderr, "bildmaler: kann bilder.qrc nicht schreiben\n");
+        std::fprintf(stderr, "bildmaler: cannot write bilder.qrc\n");
         return 1;
     }
 
-    // Lage der Schriften zur Kontrolle ausgeben (Tinte mit mindestens 30 % Deckung).
-    std::printf("Textlagen:\n");
+    // Print where the text lies, for checking (ink with at least 30 % coverage).
+    std::printf("Text positions:\n");
     auto bildVon = [&bilder](const char *name) -> const QImage & {
         for (const auto &[n, b] : bilder)
             if (n == QLatin1String(name))
@@ -139,18 +139,18 @@ int main(int argc, char **argv)
     meldeRahmen("Infotafel KORVEN", info, QRect(90, 15, 210, 27), dunkel);
     meldeRahmen("Infotafel Farbfuchs Professional", info, QRect(90, 43, 210, 20), dunkel);
     meldeRahmen("Infotafel Version", info, QRect(90, 64, 210, 14), dunkel);
-    meldeRahmen("Infotafel Rechte", info, QRect(90, 100, 210, 40), dunkel);
+    meldeRahmen("Infotafel copyright", info, QRect(90, 100, 210, 40), dunkel);
     meldeRahmen("Infotafel www", info, QRect(0, 200, 300, 20), dunkel);
     meldeRahmen("Infotafel Mail", info, QRect(0, 220, 300, 25), dunkel);
     const QImage &banner = bildVon("Herstellerbanner");
     const auto aufBlau = schwarzAuf(qRgb(0x00, 0x80, 0xC0));
-    meldeRahmen("Banner Name", banner, QRect(0, 0, 327, 45), aufBlau);
-    meldeRahmen("Banner Siegel", banner, QRect(100, 45, 100, 45), aufBlau);
-    meldeRahmen("Banner rotes Wort", banner, QRect(0, 0, 327, 90),
+    meldeRahmen("Banner name", banner, QRect(0, 0, 327, 45), aufBlau);
+    meldeRahmen("Banner seal", banner, QRect(100, 45, 100, 45), aufBlau);
+    meldeRahmen("Banner red word", banner, QRect(0, 0, 327, 90),
                 [](QRgb p) { return qRed(p) > 150 && qBlue(p) < 100; });
-    meldeRahmen("Logo Tinte", bildVon("Herstellerlogo"), QRect(1, 1, 105, 38), schwarzAuf(qRgb(205, 213, 227)));
-    meldeRahmen("Fragetafel Text", bildVon("Fragetafel"), QRect(0, 0, 314, 291), schwarzAuf(qRgb(164, 115, 58)));
-    meldeRahmen("Auswertung Buchstaben", bildVon("Auswertungsstreifen"), QRect(0, 0, 54, 545),
+    meldeRahmen("Logo ink", bildVon("Herstellerlogo"), QRect(1, 1, 105, 38), schwarzAuf(qRgb(205, 213, 227)));
+    meldeRahmen("Fragetafel text", bildVon("Fragetafel"), QRect(0, 0, 314, 291), schwarzAuf(qRgb(164, 115, 58)));
+    meldeRahmen("Auswertung letters", bildVon("Auswertungsstreifen"), QRect(0, 0, 54, 545),
                 [](QRgb p) { return qGreen(p) < 100; });
     return 0;
 }

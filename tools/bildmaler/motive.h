@@ -1,5 +1,5 @@
-// Die Motive des Spiels. Jede Funktion liefert ein fertiges, deckendes Bild
-// in genau der Größe, in der das Spiel es verwendet.
+// The game's pictures. Each function returns a finished, opaque picture
+// in exactly the size the game uses it at.
 #pragma once
 
 #include <QColor>
@@ -10,18 +10,18 @@ class QPainter;
 
 namespace bildmaler {
 
-// Farben, die mehrere Motive teilen.
-inline const QColor kSchachtelGrund(46, 12, 78);     // tiefes Violett der Schachtel
-inline const QColor kKarmin(0x99, 0x00, 0x33);       // Schrift auf dem Auswertungsstreifen
+// Colours shared by several pictures.
+inline const QColor kSchachtelGrund(46, 12, 78);     // the box's deep violet
+inline const QColor kKarmin(0x99, 0x00, 0x33);       // lettering on the evaluation strip
 
-// Fleckige Ocker-/Goldbraun-Textur (Wildleder, altes Pergament).
+// Mottled ochre/golden-brown texture (suede, old parchment).
 QImage wildleder(int breite, int hoehe, quint64 saat);
 
 QImage hintergrund();
 QImage auswertungsstreifen();
 QImage auswertungsstreifenGedrueckt();
 
-// Buchstabenkachel: Fläche, Buchstabe und Bildbreite.
+// Letter tile: face colour, letter colour and picture width.
 QImage kachel(QChar buchstabe, const QColor &flaeche, const QColor &schrift, int breite = 27);
 
 QImage infotafel();
@@ -29,10 +29,10 @@ QImage herstellerbanner();
 QImage herstellerlogo();
 QImage fragetafel();
 
-// Die Schachtel in ihrem Maß 106 x 136, beliebig skaliert auf `maler` gezeichnet.
+// The box at its size of 106 x 136, drawn onto `maler` at whatever scale it has.
 void maleSchachtel(QPainter &maler);
 QImage schachtelbild();
-// Quadratisches Programmsymbol: Schachtel mittig, Rand im Grundviolett.
+// Square program icon: the box centred, the margins in the background violet.
 QImage programmsymbol(int kante);
 
 } // namespace bildmaler

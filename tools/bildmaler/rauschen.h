@@ -1,6 +1,6 @@
-// Deterministisches Wertrauschen für die Texturen des Bildmalers.
-// Alles ist reine Ganzzahl- bzw. Gleitkommaarithmetik mit festem Startwert,
-// damit jeder Lauf des Bildmalers byte-gleiche Bilder schreibt.
+// Deterministic value noise for the picture drawer's textures.
+// Everything is plain integer and floating-point arithmetic with a fixed seed,
+// so that every run of the drawer writes byte-identical pictures.
 #pragma once
 
 #include <cmath>
@@ -8,7 +8,7 @@
 
 namespace bildmaler {
 
-// splitmix64: kleiner, gut mischender Hash, unabhängig von der Standardbibliothek.
+// splitmix64: a small, well-mixing hash, independent of the standard library.
 inline std::uint64_t mische(std::uint64_t x)
 {
     x += 0x9E3779B97F4A7C15ULL;
@@ -17,7 +17,7 @@ inline std::uint64_t mische(std::uint64_t x)
     return x ^ (x >> 31);
 }
 
-// Gleichverteilter Wert in [0, 1) für einen Gitterpunkt.
+// Uniformly distributed value in [0, 1) for a lattice point.
 inline double gitterWert(std::uint64_t saat, std::int64_t ix, std::int64_t iy)
 {
     const std::uint64_t h = mische(saat ^ mische(static_cast<std::uint64_t>(ix) * 0x632BE59BD9B4E019ULL
@@ -29,7 +29,7 @@ class WertRauschen {
 public:
     explicit WertRauschen(std::uint64_t saat) : saat_(saat) {}
 
-    // Glatt interpoliertes Rauschen in [0, 1].
+    // Smoothly interpolated noise in [0, 1].
     double wert(double x, double y) const
     {
         const double fx = std::floor(x);
@@ -47,7 +47,7 @@ public:
         return oben + (unten - oben) * ty;
     }
 
-    // Mehrere Oktaven übereinander, normiert auf [0, 1].
+    // Several octaves layered, normalised to [0, 1].
     double oktaven(double x, double y, int anzahl, double ausdauer = 0.5) const
     {
         double summe = 0.0;
@@ -55,7 +55,7 @@ public:
         double gesamt = 0.0;
         double frequenz = 1.0;
         for (int i = 0; i < anzahl; ++i) {
-            // Jede Oktave leicht versetzt, damit sich die Gitter nicht decken.
+            // Offset each octave slightly so the lattices do not line up.
             summe += gewicht * wert(x * frequenz + 17.31 * i, y * frequenz - 9.17 * i);
             gesamt += gewicht;
             gewicht *= ausdauer;

@@ -1,6 +1,6 @@
-// Das Schachtelbild: zwei Brustbilder vor tiefem Violett, oben rechts ein
-// dreizeiliger Leitspruch. Gezeichnet im Maß 106 x 136; das Programmsymbol
-// zeichnet dasselbe Motiv in anderer Größe.
+// The box picture: two head-and-shoulders portraits against deep violet, with a
+// three-line motto at the top right. Drawn at 106 x 136; the program icon
+// draws the same picture at another size.
 #include "motive.h"
 #include "schrift.h"
 
@@ -22,7 +22,7 @@ constexpr double kHoehe = 136.0;
 QBrush hautVerlauf(QPointF mitte, double rx, double ry, const QColor &hell, const QColor &mittel,
                    const QColor &dunkel)
 {
-    // Licht fällt von links oben ein.
+    // Light falls in from the top left.
     QRadialGradient v(QPointF(mitte.x() - rx * 0.35, mitte.y() - ry * 0.3), std::max(rx, ry) * 1.35);
     v.setColorAt(0.0, hell);
     v.setColorAt(0.55, mittel);
@@ -58,14 +58,14 @@ void braue(QPainter &m, QPointF mitte, double breite, double dicke, const QColor
     m.drawPath(p);
 }
 
-// Die Frau steht etwas weiter hinten, rechts.
+// The woman stands a little further back, on the right.
 void maleFrau(QPainter &m)
 {
     const QPointF kopf(71, 58);
     const double rx = 10.0, ry = 12.8;
     const QColor haarHell(176, 92, 44), haarDunkel(92, 36, 18);
 
-    // Langes Haar hinter Kopf und Schultern.
+    // Long hair behind the head and shoulders.
     QPainterPath haarHinten;
     haarHinten.moveTo(kopf + QPointF(-12.5, -4));
     haarHinten.cubicTo(kopf + QPointF(-14, -20), kopf + QPointF(14, -20), kopf + QPointF(13, -4));
@@ -78,7 +78,7 @@ void maleFrau(QPainter &m)
     m.setBrush(senkrechterVerlauf(kopf.y() - 18, kopf.y() + 38, haarHell, haarDunkel, kopf.x() - 10, kopf.x() + 6));
     m.drawPath(haarHinten);
 
-    // Bluse in Petrol mit rundem Ausschnitt.
+    // Petrol-blue blouse with a round neckline.
     QPainterPath koerper;
     koerper.moveTo(44, 136);
     koerper.cubicTo(44, 108, 48, 90, 60, 86);
@@ -89,7 +89,7 @@ void maleFrau(QPainter &m)
     m.setBrush(senkrechterVerlauf(84, 136, QColor(44, 160, 164), QColor(10, 60, 74), 56, 96));
     m.drawPath(koerper);
 
-    // Hals mit Schatten unter dem Kinn, Ausschnitt.
+    // Neck with a shadow under the chin, neckline.
     QPainterPath hals;
     hals.moveTo(kopf + QPointF(-5, 8));
     hals.lineTo(kopf + QPointF(5, 8));
@@ -99,7 +99,7 @@ void maleFrau(QPainter &m)
     m.setBrush(senkrechterVerlauf(kopf.y() + 8, kopf.y() + 30, QColor(168, 112, 84), QColor(232, 184, 150)));
     m.drawPath(hals);
 
-    // Gesicht.
+    // Face.
     m.setBrush(hautVerlauf(kopf, rx, ry, QColor(255, 226, 196), QColor(232, 178, 142), QColor(168, 106, 80)));
     QPainterPath gesicht;
     gesicht.moveTo(kopf + QPointF(-rx, -2));
@@ -108,7 +108,7 @@ void maleFrau(QPainter &m)
     gesicht.cubicTo(kopf + QPointF(-4, ry + 0.5), kopf + QPointF(-rx, 7), kopf + QPointF(-rx, -2));
     m.drawPath(gesicht);
 
-    // Einzelne Strähnen im langen Haar.
+    // Single strands in the long hair.
     m.setBrush(Qt::NoBrush);
     m.setPen(QPen(haarDunkel.darker(115), 0.6, Qt::SolidLine, Qt::RoundCap));
     for (double dx : {-15.0, -12.5, 12.5, 15.0}) {
@@ -119,7 +119,7 @@ void maleFrau(QPainter &m)
     }
     m.setPen(Qt::NoPen);
 
-    // Stirnhaar mit Seitenscheitel, seitlich über die Wangen fallend.
+    // Fringe with a side parting, falling down over the cheeks.
     QPainterPath pony;
     pony.moveTo(kopf + QPointF(-12.5, 6));
     pony.cubicTo(kopf + QPointF(-15, -16), kopf + QPointF(8, -22), kopf + QPointF(13, -6));
@@ -131,7 +131,7 @@ void maleFrau(QPainter &m)
                                   kopf.x() + 4));
     m.drawPath(pony);
 
-    // Gesichtszüge.
+    // Facial features.
     auge(m, kopf + QPointF(-3.8, 1), 2.6);
     auge(m, kopf + QPointF(3.8, 1), 2.6);
     braue(m, kopf + QPointF(-3.9, -2.2), 4.0, 0.7, haarDunkel, 0.3);
@@ -143,14 +143,14 @@ void maleFrau(QPainter &m)
     m.drawEllipse(kopf + QPointF(0.2, 8.6), 2.4, 1.1);
 }
 
-// Der Mann steht vorne links.
+// The man stands in front, on the left.
 void maleMann(QPainter &m)
 {
     const QPointF kopf(36, 72);
     const double rx = 11.5, ry = 14.5;
     const QColor haar(52, 34, 24);
 
-    // Sakko mit breiten Schultern.
+    // Jacket with broad shoulders.
     QPainterPath sakko;
     sakko.moveTo(-2, 136);
     sakko.lineTo(-2, 114);
@@ -163,7 +163,7 @@ void maleMann(QPainter &m)
     m.setBrush(senkrechterVerlauf(90, 136, QColor(84, 92, 126), QColor(22, 24, 40), 10, 60));
     m.drawPath(sakko);
 
-    // Hals.
+    // Neck.
     QPainterPath hals;
     hals.moveTo(kopf + QPointF(-6.5, 8));
     hals.lineTo(kopf + QPointF(6.5, 8));
@@ -173,7 +173,7 @@ void maleMann(QPainter &m)
     m.setBrush(senkrechterVerlauf(kopf.y() + 10, kopf.y() + 22, QColor(150, 98, 72), QColor(214, 160, 124)));
     m.drawPath(hals);
 
-    // Hemd im V-Ausschnitt und Krawatte.
+    // Shirt in the V of the jacket, and tie.
     QPainterPath hemd;
     hemd.moveTo(kopf + QPointF(-8, 20));
     hemd.lineTo(kopf + QPointF(8, 20));
@@ -181,7 +181,7 @@ void maleMann(QPainter &m)
     hemd.closeSubpath();
     m.setBrush(senkrechterVerlauf(kopf.y() + 20, kopf.y() + 48, QColor(250, 250, 252), QColor(190, 196, 214)));
     m.drawPath(hemd);
-    // Hemdkragen beiderseits des Halses.
+    // Shirt collar on both sides of the neck.
     m.setBrush(QColor(244, 244, 250));
     m.drawPolygon(QPolygonF({kopf + QPointF(-7.5, 17), kopf + QPointF(-0.5, 23.5), kopf + QPointF(-5, 27)}));
     m.setBrush(QColor(214, 216, 230));
@@ -195,7 +195,7 @@ void maleMann(QPainter &m)
     krawatte.closeSubpath();
     m.setBrush(senkrechterVerlauf(kopf.y() + 21, kopf.y() + 46, QColor(214, 40, 46), QColor(120, 12, 22)));
     m.drawPath(krawatte);
-    // Revers: hellere Aufschläge mit dunkler Kante.
+    // Lapels: lighter facings with a dark edge.
     m.setPen(QPen(QColor(16, 16, 28), 0.8));
     m.setBrush(QColor(70, 78, 110));
     m.drawPolygon(QPolygonF({kopf + QPointF(-8, 20), kopf + QPointF(0, 48), kopf + QPointF(-7, 34),
@@ -205,13 +205,13 @@ void maleMann(QPainter &m)
                              kopf + QPointF(12, 30), kopf + QPointF(9, 27), kopf + QPointF(12, 22)}));
     m.setPen(Qt::NoPen);
 
-    // Ohren.
+    // Ears.
     m.setBrush(QColor(214, 152, 116));
     m.drawEllipse(kopf + QPointF(-rx + 0.3, 1.5), 2.2, 3.6);
     m.setBrush(QColor(176, 116, 88));
     m.drawEllipse(kopf + QPointF(rx - 0.3, 1.5), 2.2, 3.6);
 
-    // Gesicht mit etwas kantigerem Kinn.
+    // Face with a slightly squarer chin.
     QPainterPath gesicht;
     gesicht.moveTo(kopf + QPointF(-rx, -3));
     gesicht.cubicTo(kopf + QPointF(-rx, -ry - 3), kopf + QPointF(rx, -ry - 3), kopf + QPointF(rx, -3));
@@ -220,7 +220,7 @@ void maleMann(QPainter &m)
     m.setBrush(hautVerlauf(kopf, rx, ry, QColor(250, 212, 178), QColor(220, 160, 122), QColor(150, 94, 68)));
     m.drawPath(gesicht);
 
-    // Kurzes Haar mit Seitenscheitel.
+    // Short hair with a side parting.
     QPainterPath frisur;
     frisur.moveTo(kopf + QPointF(-rx - 0.8, 0));
     frisur.cubicTo(kopf + QPointF(-rx - 2.5, -ry - 4), kopf + QPointF(rx + 2.5, -ry - 5), kopf + QPointF(rx + 0.8, 0));
@@ -235,7 +235,7 @@ void maleMann(QPainter &m)
     auge(m, kopf + QPointF(4.3, 0.5), 3.0);
     braue(m, kopf + QPointF(-4.4, -3.0), 5.0, 1.1, haar, 0.2);
     braue(m, kopf + QPointF(4.4, -3.0), 5.0, 1.1, haar, -0.2);
-    // Nase als Schattenkante, Mund als feine Linie.
+    // Nose as a shadow edge, mouth as a fine line.
     m.setPen(QPen(QColor(158, 100, 74), 0.8, Qt::SolidLine, Qt::RoundCap));
     QPainterPath nase;
     nase.moveTo(kopf + QPointF(0.6, 1.5));
@@ -260,7 +260,7 @@ void maleSchachtel(QPainter &m)
     m.setClipRect(QRectF(0, 0, kBreite, kHoehe), Qt::IntersectClip);
     m.fillRect(QRectF(0, 0, kBreite, kHoehe), kSchachtelGrund);
 
-    // Weicher Lichtschein hinter den Köpfen, der vor dem Rand ins Grundviolett ausläuft.
+    // Soft glow behind the heads that fades into the background violet before the edge.
     QRadialGradient schein(QPointF(54, 70), 52, QPointF(48, 58));
     schein.setColorAt(0.0, QColor(128, 64, 170));
     schein.setColorAt(0.45, QColor(88, 34, 128));
@@ -270,7 +270,7 @@ void maleSchachtel(QPainter &m)
     maleFrau(m);
     maleMann(m);
 
-    // Leitspruch oben rechts, klein und blass.
+    // Motto at the top right, small and pale.
     QFont font = schrift({QStringLiteral("Liberation Serif"), false, true}, 9);
     m.setFont(font);
     m.setPen(QColor(232, 218, 246));

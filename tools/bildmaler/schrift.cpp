@@ -11,7 +11,7 @@ namespace bildmaler {
 
 namespace {
 
-constexpr int kDeckungsSchwelle = 178; // Grauwert <= 178 auf Weiß entspricht >= 30 % Deckung
+constexpr int kDeckungsSchwelle = 178; // grey <= 178 on white means >= 30 % coverage
 
 QImage leeresBlatt(int breite, int hoehe)
 {
@@ -34,8 +34,8 @@ QFont schrift(const SchriftWunsch &wunsch, int pixel, int dehnung)
                                                | QFont::NoFontMerging));
     const QFontInfo info(font);
     if (info.family().compare(wunsch.familie, Qt::CaseInsensitive) != 0) {
-        std::fprintf(stderr, "bildmaler: Schrift \"%s\" fehlt (bekommen: \"%s\"). "
-                             "Bitte scripts/install-deps --assets ausführen.\n",
+        std::fprintf(stderr, "bildmaler: font \"%s\" is missing (got: \"%s\"). "
+                             "Please run scripts/install-deps --assets.\n",
                      qPrintable(wunsch.familie), qPrintable(info.family()));
         std::exit(2);
     }
@@ -64,8 +64,8 @@ QRect tintenRahmen(const QString &text, const QFont &font)
 
 QFont passendeSchrift(const SchriftWunsch &wunsch, const QString &text, int hoehe, int breite)
 {
-    // Mit Hinting springt die Tintenhöhe in ganzen Pixeln; ohne Hinting liegen die Sprünge
-    // oft anders. Beide Varianten probieren, die gehintete bei Gleichstand bevorzugen.
+    // With hinting the ink height jumps in whole pixels; without hinting the jumps often
+    // fall elsewhere. Try both and prefer the hinted one on a tie.
     QFont beste = schrift(wunsch, 4);
     int besterFehler = 1 << 20;
     for (int pixel = 4; pixel <= 160 && besterFehler > 0; ++pixel) {
@@ -84,7 +84,7 @@ QFont passendeSchrift(const SchriftWunsch &wunsch, const QString &text, int hoeh
     if (breite <= 0)
         return beste;
 
-    // Die Breite wächst mit der Dehnung monoton; nächstliegende Dehnung suchen.
+    // The width grows monotonically with the stretch; search for the closest stretch.
     QFont gedehnt = beste;
     int besterBreitenFehler = 1 << 20;
     for (int dehnung = 40; dehnung <= 250; ++dehnung) {

@@ -1,6 +1,6 @@
-// Schriften und Textsatz für den Bildmaler: Schriften werden streng geprüft
-// (fehlt eine, bricht der Bildmaler ab, statt still eine Ersatzschrift zu nehmen),
-// und Text wird nach seiner tatsächlichen Tinte gesetzt, nicht nach Schriftmetriken.
+// Fonts and text setting for the picture drawer: fonts are checked strictly
+// (if one is missing, the drawer aborts instead of silently taking a fallback font),
+// and text is placed by its actual ink, not by font metrics.
 #pragma once
 
 #include <QColor>
@@ -21,27 +21,27 @@ struct SchriftWunsch {
     bool kursiv = false;
 };
 
-// Liefert die Schrift in der Pixelgröße; bricht ab, wenn die Familie nicht installiert ist.
+// Returns the font at the given pixel size; aborts if the family is not installed.
 QFont schrift(const SchriftWunsch &wunsch, int pixel, int dehnung = 100);
 
-// Rahmen der Tinte (Deckung ab 30 %) relativ zum Grundlinienursprung.
+// Bounding box of the ink (30 % coverage or more) relative to the baseline origin.
 QRect tintenRahmen(const QString &text, const QFont &font);
 
-// Kleinste Pixelgröße, deren Tinte für `text` genau `hoehe` Zeilen hoch ist
-// (oder die nächstliegende). Mit `breite` > 0 wird die Schrift danach waagerecht
-// gedehnt oder gestaucht, bis die Tinte so breit ist.
+// Smallest pixel size whose ink for `text` is exactly `hoehe` rows tall
+// (or the closest one). With `breite` > 0 the font is then stretched or squeezed
+// horizontally until the ink is that wide.
 QFont passendeSchrift(const SchriftWunsch &wunsch, const QString &text, int hoehe, int breite = 0);
 
-// Zeichnet `text` so, dass die linke obere Ecke seiner Tinte bei (links, oben) liegt.
-// Gibt den Tintenrahmen im Bild zurück.
+// Draws `text` so that the top-left corner of its ink lies at (links, oben).
+// Returns the ink's bounding box in the picture.
 QRect setzeText(QPainter &maler, const QString &text, const QFont &font, const QColor &farbe,
                 int links, int oben);
 
-// Zeichnet `text` auf der Grundlinie `grundlinie`, waagerecht ab Tintenspalte `links`.
+// Draws `text` on the baseline `grundlinie`, with its ink starting at column `links`.
 QRect setzeTextAufGrundlinie(QPainter &maler, const QString &text, const QFont &font,
                              const QColor &farbe, int links, int grundlinie);
 
-// Rahmen aller Pixel in `bereich`, die `gehoertDazu` erfüllen (leer, wenn keine).
+// Bounding box of all pixels in `bereich` that satisfy `gehoertDazu` (empty if none).
 QRect pixelRahmen(const QImage &bild, const QRect &bereich,
                   const std::function<bool(QRgb)> &gehoertDazu);
 

@@ -1,6 +1,6 @@
-// Tafeln mit Text: Info-Fenster, Herstellerbanner und -logo sowie die Fragetafel.
-// Jede Zeile wird nach ihrer Tinte auf feste Pixelzeilen und -spalten gesetzt,
-// damit die Fenster, die diese Bilder zeigen, ihre Knöpfe und Bilder passend legen können.
+// Panels with text: the about window, the maker's banner and logo, and the question panel.
+// Each line is placed by its ink on fixed pixel rows and columns, so that the
+// windows showing these pictures can lay out their buttons and pictures to match.
 #include "motive.h"
 #include "rauschen.h"
 #include "schrift.h"
@@ -28,11 +28,11 @@ QImage infotafel()
     bild.fill(QColor(0xC0, 0xC0, 0xC0));
     QPainter maler(&bild);
 
-    const int links = 107; // links davon zeigt das Info-Fenster das kleine Schachtelbild
+    const int links = 107; // left of this the about window shows the small box picture
     const QString name = QStringLiteral("KORVEN");
     setzeText(maler, name, passendeSchrift(kSans, name, 15), Qt::black, links, 24);
 
-    // Der Titel ist in voller Größe breiter als die Tafel; leicht schmaler gesetzt.
+    // At full size the title is wider than the panel; set slightly narrower.
     const QString titel = QStringLiteral("Farbfuchs Professional");
     setzeText(maler, titel, passendeSchrift(kSansFett, titel, 15, 300 - links - 12), Qt::black, links, 47);
 
@@ -42,7 +42,7 @@ QImage infotafel()
     const QString rechte = QStringLiteral("\u00A9 2000 Q-LOGIKbau");
     setzeText(maler, rechte, passendeSchrift(kSans, rechte, 13), Qt::black, links, 115);
 
-    // Die beiden Adresszeilen in gleicher Schriftgröße, bemessen an der Zeile mit Unterlängen.
+    // Both address lines in the same font size, measured on the line with descenders.
     const QString www = QStringLiteral("www: www.q-logikbau.example");
     const QString mail = QStringLiteral("Mail: info@q-logikbau.example");
     const QFont klein = passendeSchrift(kSans, www, 13);
@@ -60,11 +60,11 @@ QImage herstellerbanner()
     const QString name = QStringLiteral("Q-LOGIKbau");
     setzeText(maler, name, passendeSchrift(kSans, name, 23, 208 - 22 + 1), Qt::black, 22, 11);
 
-    // Kleines zweizeiliges Siegel, daneben ein rotes Wort.
+    // Small two-line seal, with a red word beside it.
     const QString zeile1 = QStringLiteral("entwickelt");
     const QString zeile2 = QStringLiteral("mit Sorgfalt");
     const int siegelLinks = 132, siegelRechts = 197, siegelOben = 52, siegelUnten = 77;
-    // Größe so wählen, dass beide Zeilen mit etwas Abstand genau die Siegelhöhe füllen.
+    // Choose the size so that both lines, with a little gap, exactly fill the seal's height.
     int pixel = 8;
     for (int p = 8; p <= 24; ++p) {
         const QFont f = schrift(kSans, p);
@@ -99,13 +99,13 @@ QImage herstellerlogo()
     const int breite = 107, hoehe = 40;
     QImage bild(breite, hoehe, QImage::Format_RGB32);
 
-    // Fein gerasterter, blass graublauer Grund aus zwei nahen Tönen.
+    // Finely screened, pale grey-blue background made of two close tones.
     const QRgb hell = qRgb(213, 221, 233);
     const QRgb dunkel = qRgb(197, 206, 221);
     for (int y = 0; y < hoehe; ++y) {
         auto *zeile = reinterpret_cast<QRgb *>(bild.scanLine(y));
         for (int x = 0; x < breite; ++x) {
-            // Schachbrett mit eingestreuten Zufallspunkten wirkt wie ein feiner Druckraster.
+            // A checkerboard with scattered random dots looks like a fine print screen.
             const bool schach = ((x + y) & 1) == 0;
             const bool kippen = gitterWert(77, x, y) < 0.2;
             zeile[x] = (schach != kippen) ? hell : dunkel;
@@ -116,7 +116,7 @@ QImage herstellerlogo()
     maler.setBrush(Qt::NoBrush);
     maler.drawRect(0, 0, breite - 1, hoehe - 1);
 
-    // "bau" klein und fett mit Serifen; "Q-LOGIK" hoch und schmal, beide auf einer Grundlinie.
+    // "bau" small and bold with serifs; "Q-LOGIK" tall and narrow, both on one baseline.
     const QString endung = QStringLiteral("bau");
     const QFont endungSchrift = passendeSchrift(kSerifFett, endung, 13);
     const QRect endungTinte = tintenRahmen(endung, endungSchrift);
@@ -127,7 +127,7 @@ QImage herstellerlogo()
     const QFont stammSchrift = passendeSchrift(kSansSchmal, stamm, hoehe - 7, stammBreite);
     const QRect stammTinte = tintenRahmen(stamm, stammSchrift);
 
-    // Oberkante der Versalien bei Zeile 3; daraus folgt die gemeinsame Grundlinie.
+    // Top of the capitals at row 3; the shared baseline follows from that.
     const int grundlinie = 3 - stammTinte.top();
     const QRect s = setzeTextAufGrundlinie(maler, stamm, stammSchrift, Qt::black, innenLinks, grundlinie);
     setzeTextAufGrundlinie(maler, endung, endungSchrift, Qt::black, s.right() + 3, grundlinie);
@@ -146,7 +146,7 @@ QImage fragetafel()
         QStringLiteral("zweit  oder alleine"),
         QStringLiteral("zu spielen w\u00FCnschen !"),
     };
-    // Versalhöhe 15 Pixel; die fünf Zeilen füllen genau die Zeilen 40 bis 154.
+    // Cap height 15 pixels; the five lines exactly fill rows 40 to 154.
     const QFont font = passendeSchrift(kSans, QStringLiteral("H"), 15);
     const int oben = 40, unten = 154;
     const QRect erste = tintenRahmen(zeilen.front(), font);

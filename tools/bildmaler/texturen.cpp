@@ -1,5 +1,5 @@
-// Flächige Motive: Wildleder-Hintergrund, der hölzerne Auswertungsstreifen
-// mit seiner senkrechten Frakturschrift und dessen gedrücktes Bild.
+// Textured pictures: the suede background, the wooden evaluation strip
+// with its vertical blackletter lettering, and the strip's pressed picture.
 #include "motive.h"
 #include "rauschen.h"
 #include "schrift.h"
@@ -38,7 +38,7 @@ QImage wildleder(int breite, int hoehe, quint64 saat)
     const WertRauschen flecken(saat * 31 + 7);
     const WertRauschen flor(saat * 131 + 3);
 
-    // Erst die weichen Wolken berechnen und auf den vollen Tonumfang strecken.
+    // First compute the soft clouds and stretch them to the full tonal range.
     std::vector<double> werte(static_cast<std::size_t>(breite) * hoehe);
     double lo = 1.0, hi = 0.0;
     for (int y = 0; y < hoehe; ++y) {
@@ -58,8 +58,8 @@ QImage wildleder(int breite, int hoehe, quint64 saat)
         auto *zeile = reinterpret_cast<QRgb *>(bild.scanLine(y));
         for (int x = 0; x < breite; ++x) {
             double t = (werte[static_cast<std::size_t>(y) * breite + x] - lo) / (hi - lo);
-            t = t * t * (3.0 - 2.0 * t); // weiche, aber deutliche Flecken
-            // Feiner Flor wie bei Wildleder: winzige, ungerichtete Körnung.
+            t = t * t * (3.0 - 2.0 * t); // soft but distinct blotches
+            // Fine nap as on suede: tiny, undirected grain.
             const double korn = flor.oktaven(x / 1.7, y / 1.7, 2, 0.5) - 0.5;
             t = klemme(0.06 + 0.88 * t + 0.22 * korn);
             const QColor c = mischung(dunkel, hell, t);
@@ -73,7 +73,7 @@ QImage hintergrund() { return wildleder(540, 756, 20001); }
 
 namespace {
 
-// Helles, goldenes Holz mit Maserung längs des Streifens.
+// Light golden wood with the grain running along the strip.
 QImage holzstreifen(int breite, int hoehe)
 {
     const WertRauschen verzug(4711);
@@ -89,12 +89,12 @@ QImage holzstreifen(int breite, int hoehe)
     for (int y = 0; y < hoehe; ++y) {
         auto *zeile = reinterpret_cast<QRgb *>(bild.scanLine(y));
         for (int x = 0; x < breite; ++x) {
-            // Die Jahresringe laufen senkrecht und wandern sanft seitwärts.
+            // The growth rings run vertically and drift gently sideways.
             const double u = x + 9.0 * (verzug.oktaven(y / 160.0, 0.5, 3) - 0.5)
                            + 3.0 * (verzug.oktaven(x / 20.0 + 40.0, y / 60.0, 2) - 0.5);
             const double phase = u * (2.0 * std::numbers::pi / 8.5) + 4.0 * jahr.oktaven(x / 9.0, y / 140.0, 3);
             const double ring = std::pow(0.5 + 0.5 * std::sin(phase), 4.0);
-            // Feine Fasern: schmal quer, lang längs.
+            // Fine fibres: narrow across, long lengthwise.
             const double fasern = faser.oktaven(x / 0.8, y / 22.0, 2) - 0.5;
             const double flecken = wolke.oktaven(x / 30.0, y / 90.0, 3) - 0.5;
             double t = 0.45 + 0.5 * flecken + 0.35 * fasern;
@@ -106,15 +106,15 @@ QImage holzstreifen(int breite, int hoehe)
     return bild;
 }
 
-// Umriss eines Buchstabens in Fraktur, fett und schräg, in großer Auflösung.
+// Outline of a blackletter letter, bold and slanted, at high resolution.
 QPainterPath frakturBuchstabe(QChar zeichen)
 {
     const QFont font = schrift({QStringLiteral("Blankenburg_UNZ1A"), false, false}, 200);
     QPainterPath pfad;
     pfad.addText(0, 0, font, QString(zeichen));
-    // Schräglage wie bei einer kursiven Schrift.
+    // Slant as in an italic font.
     pfad = QTransform(1, 0, -0.18, 1, 0, 0).map(pfad);
-    // Verstärken: Umriss mit breitem Strich vereinigen.
+    // Embolden: unite the outline with a wide stroke of itself.
     QPainterPathStroker strich;
     strich.setWidth(7);
     strich.setJoinStyle(Qt::MiterJoin);
@@ -128,8 +128,8 @@ QImage auswertungsstreifen()
 {
     QImage bild = holzstreifen(54, 545);
 
-    // Die Buchstaben stehen untereinander im Kasten Spalten 21..31, Zeilen 181..358;
-    // so liegen sie sicher auf der 25 x 389 großen Knopffläche, auf der das Bild mittig sitzt.
+    // The letters stand one below the other in the box at columns 21..31, rows 181..358;
+    // that keeps them safely on the 25 x 389 button face, on which the picture is centred.
     const QRectF kasten(21, 181, 11, 178);
     const QString wort = QStringLiteral("Auswertung");
     const int n = static_cast<int>(wort.size());
@@ -140,7 +140,7 @@ QImage auswertungsstreifen()
     };
     std::vector<Glyphe> glyphen;
     for (QChar c : wort) {
-        // Großbuchstabe und Ober-/Unterlängen etwas höher als die Mittellängen.
+        // Capitals, ascenders and descenders a little taller than x-height letters.
         const bool lang = c.isUpper() || c == u't' || c == u'g';
         glyphen.push_back({frakturBuchstabe(c), lang ? 12.0 : 10.0});
     }
