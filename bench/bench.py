@@ -1,0 +1,366 @@
+#!/usr/bin/env python3
+"""Farbfuchs benchmarks: start-up time and memory against an empty-window yardstick, idle CPU,
+memory over a long series and over many picker destructions, and the response to an
+evaluation click. Prints a table; it never fails on a missed goal (exit status 0 unless a
+measurement itself could not be made).
+
+Usage: bench.py --spiel build/farbfuchs --leer build/bench/leerfenster
+                --inprozess build/bench/farbfuchs_bench [--runden 7] [--leerlauf 10]
+
+Everything runs on an Xvfb of its own (display :80 to :89, readiness by -displayfd).
+Python's standard library only; Xlib is reached through ctypes.
+"""
+
+import argparse
+import ctypes
+import os
+import select
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+# ---- Xlib through ctypes --------------------------------------------------------------------
+_x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
+Window = ctypes.c_ulong
+
+
+class _XImageFuncs(ctypes.Structure):
+    _fields_ = [("create_image", ctypes.c_void_p), ("destroy_image", ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p)),
+                ("get_pixel", ctypes.CFUNCTYPE(ctypes.c_ulong, ctypes.c_void_p, ctypes.c_int, ctypes.c_int)),
+                ("put_pixel", ctypes.c_void_p), ("sub_image", ctypes.c_void_p), ("add_pixel", ctypes.c_void_p)]
+
+
+class _XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
+                ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong),
+                ("obdata", ctypes.c_void_p), ("f", _XImageFuncs)]
+
+
+class _XWindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                ("root", Window), ("class", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
+                ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
+                ("save_under", ctypes.c_int), ("colormaps", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+def _sig(name, restype, *argtypes):
+    f = getattr(_x11, name)
+    f.restype = restype
+    f.argtypes = argtypes
+    return f
+
+
+XOpenDisplay = _sig("XOpenDisplay", ctypes.c_void_p, ctypes.c_char_p)
+XCloseDisplay = _sig("XCloseDisplay", ctypes.c_int, ctypes.c_void_p)
+XDefaultRootWindow = _sig("XDefaultRootWindow", Window, ctypes.c_void_p)
+XQueryTree = _sig("XQueryTree", ctypes.c_int, ctypes.c_void_p, Window, ctypes.POINTER(Window),
+                  ctypes.POINTER(Window), ctypes.POINTER(ctypes.POINTER(Window)), ctypes.POINTER(ctypes.c_uint))
+XFetchName = _sig("XFetchName", ctypes.c_int, ctypes.c_void_p, Window, ctypes.POINTER(ctypes.c_char_p))
+XFree = _sig("XFree", ctypes.c_int, ctypes.c_void_p)
+XGetWindowAttributes = _sig("XGetWindowAttributes", ctypes.c_int, ctypes.c_void_p, Window,
+                            ctypes.POINTER(_XWindowAttributes))
+XGetImage = _sig("XGetImage", ctypes.POINTER(_XImage), ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_int,
+                 ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int)
+_FEHLERHANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+XSetErrorHandler = _sig("XSetErrorHandler", ctypes.c_void_p, _FEHLERHANDLER)
+# A window may vanish between listing and asking; Xlib's default handler would end this script.
+_fehler_ignorieren = _FEHLERHANDLER(lambda d, e: 0)
+XSetErrorHandler(_fehler_ignorieren)
+
+IS_VIEWABLE = 2
+Z_PIXMAP = 2
+ALLE_EBENEN = 0xFFFFFFFF
+
+
+class Bildschirm:
+    def __init__(self, display):
+        self.d = XOpenDisplay(display.encode())
+        if not self.d:
+            raise RuntimeError(f"cannot open display {display}")
+        self.root = XDefaultRootWindow(self.d)
+
+    def schliessen(self):
+        XCloseDisplay(self.d)
+
+    def sichtbare_fenster(self):
+        """{title: (x, y, width, height)} of the mapped top-level windows."""
+        root_ret, parent_ret = Window(), Window()
+        kinder = ctypes.POINTER(Window)()
+        anzahl = ctypes.c_uint()
+        if not XQueryTree(self.d, self.root, ctypes.byref(root_ret), ctypes.byref(parent_ret),
+                          ctypes.byref(kinder), ctypes.byref(anzahl)):
+            return {}
+        ergebnis = {}
+        for i in range(anzahl.value):
+            w = kinder[i]
+            attr = _XWindowAttributes()
+            if not XGetWindowAttributes(self.d, w, ctypes.byref(attr)) or attr.map_state != IS_VIEWABLE:
+                continue
+            name = ctypes.c_char_p()
+            if XFetchName(self.d, w, ctypes.byref(name)) and name.value is not None:
+                ergebnis[name.value.decode("latin-1")] = (attr.x, attr.y, attr.width, attr.height)
+                XFree(name)
+        if kinder:
+            XFree(kinder)
+        return ergebnis
+
+    def pixel(self, x, y):
+        """(r, g, b) of a screen pixel."""
+        bild = XGetImage(self.d, self.root, x, y, 1, 1, ALLE_EBENEN, Z_PIXMAP)
+        if not bild:
+            return None
+        wert = bild.contents.f.get_pixel(ctypes.cast(bild, ctypes.c_void_p), 0, 0)
+        bild.contents.f.destroy_image(ctypes.cast(bild, ctypes.c_void_p))
+        return ((wert >> 16) & 0xFF, (wert >> 8) & 0xFF, wert & 0xFF)
+
+
+def nah(a, b, toleranz=8):
+    return a is not None and all(abs(x - y) <= toleranz for x, y in zip(a, b))
+
+
+# ---- Xvfb -----------------------------------------------------------------------------------
+def xvfb_starten(ordner):
+    """Starts Xvfb on the first free display of :80 to :89; answers (process, ':n')."""
+    for nummer in range(80, 90):
+        lesen, schreiben = os.pipe()
+        prozess = subprocess.Popen(
+            ["Xvfb", f":{nummer}", "-displayfd", str(schreiben), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            pass_fds=(schreiben,), stdout=subprocess.DEVNULL,
+            stderr=open(os.path.join(ordner, f"xvfb{nummer}.log"), "w"))
+        os.close(schreiben)
+        gelesen = b""
+        ende = time.monotonic() + 15
+        while not gelesen.endswith(b"\n") and time.monotonic() < ende and prozess.poll() is None:
+            bereit, _, _ = select.select([lesen], [], [], 0.2)
+            if bereit:
+                stueck = os.read(lesen, 64)
+                if not stueck:
+                    break
+                gelesen += stueck
+        os.close(lesen)
+        if gelesen.endswith(b"\n") and prozess.poll() is None:
+            return prozess, ":" + gelesen.decode().strip()
+        prozess.kill()
+        prozess.wait()
+    raise RuntimeError("no free display among :80 to :89")
+
+
+# ---- Processes ------------------------------------------------------------------------------
+TITEL = ("FARBFUCHS professional", "Positions-/Farbenauswahl", "Frage zu Farbfuchs ")
+HAUPT_CLIENT_HOEHE = 569
+
+
+def vmrss_kb(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for zeile in f:
+            if zeile.startswith("VmRSS:"):
+                return int(zeile.split()[1])
+    return None
+
+
+def cpu_ticks(pid):
+    """utime + stime of the whole process, in clock ticks."""
+    with open(f"/proc/{pid}/stat") as f:
+        felder = f.read().rsplit(")", 1)[1].split()
+    return int(felder[11]) + int(felder[12])
+
+
+def cpu_ns(pid):
+    """Run time of all the process's threads in nanoseconds (schedstat, finer than ticks)."""
+    summe = 0
+    for tid in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{tid}/schedstat") as f:
+                summe += int(f.read().split()[0])
+        except OSError:
+            pass
+    return summe
+
+
+class Lauf:
+    """One start of a program on the bench display, timed until its three windows are mapped
+    and the main window shows its painted marker pixel."""
+
+    def __init__(self, programm, env, marker, ordner):
+        self.programm = programm
+        self.env = env
+        # (x, y) in the main window's client area, relative to its top-left, and its colour.
+        self.marker = marker
+        self.ordner = ordner
+
+    def starten(self, schirm, frist=30.0):
+        t0 = time.monotonic()
+        self.prozess = subprocess.Popen([self.programm], env=self.env, cwd=self.ordner, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        (mx, my), farbe = self.marker
+        while True:
+            fenster = schirm.sichtbare_fenster()
+            if all(t in fenster for t in TITEL):
+                x, y, w, h = fenster[TITEL[0]]
+                # The client area is the bottom of the window, below its menu bar.
+                if nah(schirm.pixel(x + mx, y + h - HAUPT_CLIENT_HOEHE + my), farbe):
+                    self.startzeit = time.monotonic() - t0
+                    self.rss = vmrss_kb(self.prozess.pid)
+                    return self
+            if self.prozess.poll() is not None:
+                raise RuntimeError(f"{self.programm} ended during start-up ({self.prozess.returncode})")
+            if time.monotonic() - t0 > frist:
+                raise RuntimeError(f"{self.programm}: windows not ready after {frist} s; seen {sorted(fenster)}")
+            time.sleep(0.001)
+
+    def beenden(self):
+        self.prozess.terminate()
+        try:
+            self.prozess.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.prozess.kill()
+            self.prozess.wait()
+
+
+# The board's marker: the middle of the brown bar under the solution row (5 px wide at y 124),
+# left of the question window. The yardstick's: a grey client pixel of its main window.
+SPIEL_MARKER = ((200, 124), (128, 64, 0))
+LEER_MARKER = ((100, 450), (192, 192, 192))
+
+
+def warte_bis_leer(schirm, frist=10.0):
+    ende = time.monotonic() + frist
+    while any(t in schirm.sichtbare_fenster() for t in TITEL) and time.monotonic() < ende:
+        time.sleep(0.01)
+
+
+def start_messen(args, env, schirm, ordner):
+    spiel = Lauf(args.spiel, env, SPIEL_MARKER, ordner)
+    leer = Lauf(args.leer, env, LEER_MARKER, ordner)
+    # One unmeasured start of each fills the font and file caches.
+    for lauf in (spiel, leer):
+        lauf.starten(schirm).beenden()
+        warte_bis_leer(schirm)
+    werte = {"spiel": [], "leer": []}
+    for runde in range(args.runden):
+        # Alternate which goes first, so that neither always follows the other.
+        paar = [("spiel", spiel), ("leer", leer)] if runde % 2 == 0 else [("leer", leer), ("spiel", spiel)]
+        for name, lauf in paar:
+            lauf.starten(schirm)
+            werte[name].append((lauf.startzeit, lauf.rss))
+            lauf.beenden()
+            warte_bis_leer(schirm)
+            time.sleep(0.2)
+    return werte
+
+
+def leerlauf_messen(args, env, schirm, ordner):
+    lauf = Lauf(args.spiel, env, SPIEL_MARKER, ordner).starten(schirm)
+    try:
+        time.sleep(2.0)  # let the start-up settle
+        ticks0, ns0, t0 = cpu_ticks(lauf.prozess.pid), cpu_ns(lauf.prozess.pid), time.monotonic()
+        time.sleep(args.leerlauf)
+        ticks1, ns1, t1 = cpu_ticks(lauf.prozess.pid), cpu_ns(lauf.prozess.pid), time.monotonic()
+    finally:
+        lauf.beenden()
+        warte_bis_leer(schirm)
+    hz = os.sysconf("SC_CLK_TCK")
+    return {"sekunden": t1 - t0, "ticks_ms": (ticks1 - ticks0) * 1000.0 / hz, "ns_ms": (ns1 - ns0) / 1e6}
+
+
+def inprozess(args, env, was):
+    r = subprocess.run([args.inprozess, was], env=env, capture_output=True, text=True, timeout=1800)
+    if r.returncode != 0:
+        raise RuntimeError(f"{args.inprozess} {was} failed ({r.returncode}): {r.stderr[-2000:]}")
+    werte = {}
+    for zeile in r.stdout.splitlines():
+        teile = zeile.split()
+        if len(teile) == 2:
+            werte[teile[0]] = float(teile[1])
+    return werte
+
+
+# ---- Table ----------------------------------------------------------------------------------
+def tabelle(zeilen):
+    breiten = [max(len(str(z[i])) for z in zeilen) for i in range(len(zeilen[0]))]
+    for n, z in enumerate(zeilen):
+        print("  ".join(str(w).ljust(b) for w, b in zip(z, breiten)).rstrip())
+        if n == 0:
+            print("  ".join("-" * b for b in breiten))
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    p.add_argument("--spiel", required=True)
+    p.add_argument("--leer", required=True)
+    p.add_argument("--inprozess", required=True)
+    p.add_argument("--runden", type=int, default=7)
+    p.add_argument("--leerlauf", type=float, default=10.0)
+    args = p.parse_args()
+    args.spiel, args.leer, args.inprozess = (os.path.abspath(a) for a in (args.spiel, args.leer, args.inprozess))
+
+    ordner = tempfile.mkdtemp(prefix="farbfuchs-bench-")
+    xvfb, display = xvfb_starten(ordner)
+    laufzeit = os.path.join(ordner, "runtime")
+    os.mkdir(laufzeit, 0o700)
+    env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "WAYLAND_", "XDG_SESSION"))}
+    env.update(DISPLAY=display, XDG_RUNTIME_DIR=laufzeit, LANG="C.UTF-8", LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb")
+    schirm = Bildschirm(display)
+    print(f"Farbfuchs benchmarks on Xvfb {display} ({os.cpu_count()} cores)", flush=True)
+    try:
+        print(f"start-up: {args.runden} alternated rounds ...", flush=True)
+        start = start_messen(args, env, schirm, ordner)
+        print(f"idle: {args.leerlauf:.0f} s ...", flush=True)
+        leerlauf = leerlauf_messen(args, env, schirm, ordner)
+        print("long series and picker destructions (in-process) ...", flush=True)
+        serie = inprozess(args, env, "serie")
+        print("response to an evaluation click (in-process) ...", flush=True)
+        antwort = inprozess(args, env, "antwort")
+    finally:
+        schirm.schliessen()
+        xvfb.terminate()
+        xvfb.wait()
+
+    zeit_s = statistics.median(t for t, _ in start["spiel"])
+    zeit_l = statistics.median(t for t, _ in start["leer"])
+    rss_s = statistics.median(r for _, r in start["spiel"])
+    rss_l = statistics.median(r for _, r in start["leer"])
+    cpu_prozent = leerlauf["ns_ms"] / (leerlauf["sekunden"] * 1000.0) * 100.0
+    wachstum = serie["rss_200_spiele_kb"] - serie["rss_5_spiele_kb"]
+    zerst = serie["rss_nach_1000_zerstoerungen_kb"] - serie["rss_vor_zerstoerungen_kb"]
+
+    def ja(b):
+        return "yes" if b else "NO"
+
+    print()
+    zeilen = [("measure", "Farbfuchs", "yardstick", "ratio", "goal", "met")]
+    zeilen.append(("start-up time (median)", f"{zeit_s * 1000:.0f} ms", f"{zeit_l * 1000:.0f} ms",
+                   f"{zeit_s / zeit_l:.2f}", "<= 1.5", ja(zeit_s / zeit_l <= 1.5)))
+    zeilen.append(("resident memory at start (median)", f"{rss_s:.0f} kB", f"{rss_l:.0f} kB",
+                   f"{rss_s / rss_l:.2f}", "<= 1.3", ja(rss_s / rss_l <= 1.3)))
+    zeilen.append((f"idle CPU over {leerlauf['sekunden']:.1f} s", f"{leerlauf['ns_ms']:.1f} ms "
+                   f"({leerlauf['ticks_ms']:.0f} ms in ticks)", "", f"{cpu_prozent:.3f} %", "< 0.3 %",
+                   ja(cpu_prozent < 0.3)))
+    zeilen.append(("resident memory after 5 / 200 games", f"{serie['rss_5_spiele_kb']:.0f} / "
+                   f"{serie['rss_200_spiele_kb']:.0f} kB", "", f"+{wachstum:.0f} kB", "< 512 kB", ja(wachstum < 512)))
+    zeilen.append(("resident memory before / after 1000 picker destructions",
+                   f"{serie['rss_vor_zerstoerungen_kb']:.0f} / {serie['rss_nach_1000_zerstoerungen_kb']:.0f} kB", "",
+                   f"{zerst:+.0f} kB", "no growth", ja(zerst <= 0)))
+    zeilen.append((f"evaluation click to key pegs painted (n={antwort['antwort_n']:.0f})",
+                   f"median {antwort['antwort_median_ms']:.2f} ms, p95 {antwort['antwort_p95_ms']:.2f}, "
+                   f"max {antwort['antwort_max_ms']:.2f}", "", "", "< 16.7 ms", ja(antwort['antwort_max_ms'] < 16.7)))
+    tabelle(zeilen)
+    print()
+    print("start-up rounds (ms / kB):")
+    print("  Farbfuchs: " + ", ".join(f"{t * 1000:.0f}/{r}" for t, r in start["spiel"]))
+    print("  yardstick: " + ", ".join(f"{t * 1000:.0f}/{r}" for t, r in start["leer"]))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
