@@ -421,23 +421,30 @@ class Sitzung:
         "blau" (question or information) or None (no icon)."""
         x, y, w, h = self.geometrie(wid)
         bild = self.bild()
-        feld = bild.ausschnitt((x + 4, y + 4, min(48, w - 8), min(48, h - 8)))
+        # The icon stands at the top left, above the buttons.
+        feld = bild.ausschnitt((x + 6, y + 6, 40, 28))
         rot = sum(1 for p in feld if p[0] > 180 and p[1] < 90 and p[2] < 90)
         gelb = sum(1 for p in feld if p[0] > 180 and p[1] > 150 and p[2] < 90)
         blau = sum(1 for p in feld if p[2] > 150 and p[0] < 120)
-        arten = [(rot, "stopp"), (gelb, "warnung"), (blau, "blau")]
-        anzahl, art = max(arten)
-        return art if anzahl > 80 else None
+        self.letzte_icon_zaehlung = dict(rot=rot, gelb=gelb, blau=blau)
+        if rot >= 80:
+            return "stopp"
+        if gelb >= 80:
+            return "warnung"
+        return "blau" if blau >= 30 else None
 
     def erwarte_box(self, titel, icon):
         """Waits for a box with the title and checks its icon; returns its window id."""
         wid = self.warte_fenster(titel)
-        gesehen = self.warte(lambda: self.box_icon(wid) == icon or None, f"the {icon} icon of box {titel!r}",
-                             self.frist) if icon else None
-        if icon is None:
-            gesehen = self.box_icon(wid)
-            pruefe(gesehen is None, f"box {titel!r} has a {gesehen} icon, expected none")
+        # The box may show before it has painted its icon.
+        self.warte(lambda: self.box_icon(wid) == icon or None,
+                   f"the {icon} icon of box {titel!r} (colour counts {getattr(self, 'letzte_icon_zaehlung', '')})")
         return wid
+
+    def box_beiseite(self, wid):
+        """Moves a box off the board, as a player would drag it, to read the rows under it."""
+        self.xdo("windowmove", wid, 560, 560)
+        self.warte(lambda: self.geometrie(wid)[:2] == (560, 560), "the box to move aside")
 
     def keine_box(self):
         pruefe(not self.fenster(MELDUNG) and not self.fenster(BOX),
