@@ -19,6 +19,7 @@ void Element::setVisible(bool sichtbar)
 void Element::neuMalen() const
 {
     m_flaeche.update(bereich());
+    m_flaeche.inhaltGeaendert();
 }
 
 Figur::Figur(Flaeche &flaeche, Form form, QRect twips)

@@ -1,5 +1,7 @@
 #include "flaeche.h"
 
+#include "zugang.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -8,6 +10,20 @@ namespace farbfuchs {
 Flaeche::Flaeche(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    ZugangsfabrikInstallieren();
+}
+
+Flaeche::~Flaeche() = default;
+
+void Flaeche::setZugangsquelle(std::unique_ptr<Zugangsquelle> quelle)
+{
+    m_zugang = quelle ? std::make_unique<FlaechenZugang>(*this, std::move(quelle)) : nullptr;
+}
+
+void Flaeche::inhaltGeaendert()
+{
+    if (m_zugang)
+        m_zugang->geaendert();
 }
 
 void Flaeche::setHintergrund(std::uint32_t farbe, const QPixmap &bild)

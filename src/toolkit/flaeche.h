@@ -10,6 +10,9 @@
 
 namespace farbfuchs {
 
+class FlaechenZugang;
+class Zugangsquelle;
+
 // The client area of a form: its background colour and picture, the lightweight items painted
 // in stacking order (first made, lowest), and the real widgets above them as children.
 class Flaeche final : public QWidget
@@ -18,6 +21,7 @@ class Flaeche final : public QWidget
 
 public:
     explicit Flaeche(QWidget *parent = nullptr);
+    ~Flaeche() override;
 
     // The picture is drawn one picture pixel to one pixel from the top-left corner, cut at the
     // edges and never scaled.
@@ -30,10 +34,19 @@ public:
         T &ref = *element;
         m_elemente.push_back(std::move(element));
         update(ref.bereich());
+        inhaltGeaendert();
         return ref;
     }
 
     const std::vector<std::unique_ptr<Element>> &elemente() const { return m_elemente; }
+
+    // What the painted items mean to a screen reader: they become the surface's accessible
+    // children after its child widgets. Without a source the items are not exposed.
+    void setZugangsquelle(std::unique_ptr<Zugangsquelle> quelle);
+    FlaechenZugang *zugang() const { return m_zugang.get(); }
+    // Something an item stands for changed; items call it on every change of their look.
+    // Call it also when what an item means changes while its look stays.
+    void inhaltGeaendert();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -42,6 +55,7 @@ private:
     QColor m_farbe;
     QPixmap m_bild;
     std::vector<std::unique_ptr<Element>> m_elemente;
+    std::unique_ptr<FlaechenZugang> m_zugang;
 };
 
 } // namespace farbfuchs

@@ -1,0 +1,297 @@
+#include "zugang.h"
+
+#include "flaeche.h"
+#include "knopf.h"
+
+#include <QAccessibleWidget>
+#include <QMetaObject>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+#include <utility>
+
+namespace farbfuchs {
+
+namespace {
+
+// Follows QAccessible::setActive: the platform's bridge switches it when a client connects,
+// and it also works where the platform has no bridge of its own (offscreen).
+class Hoerer final : public QAccessible::ActivationObserver
+{
+public:
+    void accessibilityActiveChanged(bool aktiv) override { m_aktiv = aktiv; }
+    bool aktiv() const { return m_aktiv; }
+
+private:
+    bool m_aktiv = false;
+};
+
+Hoerer &hoerer()
+{
+    static Hoerer h;
+    return h;
+}
+
+Ansage ansage = &QAccessible::updateAccessibility;
+
+// A painted item as a leaf of the accessible tree. It owns no QObject: it reads its entry
+// from the surface each time, so it never shows a stale name.
+class ElementSchnittstelle final : public QAccessibleInterface, public QAccessibleValueInterface
+{
+public:
+    ElementSchnittstelle(Flaeche &flaeche, int index) : m_flaeche(&flaeche), m_index(index) {}
+
+    bool isValid() const override
+    {
+        return m_flaeche && m_flaeche->zugang() && m_index < m_flaeche->zugang()->anzahl();
+    }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_flaeche ? m_flaeche->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return m_flaeche ? QAccessible::queryAccessibleInterface(m_flaeche.data()) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return {};
+        const ZugangsEintrag &e = m_flaeche->zugang()->eintrag(m_index);
+        if (t == QAccessible::Name)
+            return e.name;
+        if (t == QAccessible::Value)
+            return e.wert.toString();
+        return {};
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect r = m_flaeche->zugang()->eintrag(m_index).rechteck;
+        return QRect(m_flaeche->mapToGlobal(r.topLeft()), r.size());
+    }
+    QAccessible::Role role() const override
+    {
+        return isValid() ? m_flaeche->zugang()->eintrag(m_index).rolle : QAccessible::NoRole;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.invisible = !m_flaeche || !m_flaeche->isVisible();
+        s.readOnly = true;
+        return s;
+    }
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface && isValid() && m_flaeche->zugang()->eintrag(m_index).wert.isValid())
+            return static_cast<QAccessibleValueInterface *>(this);
+        return nullptr;
+    }
+
+    QVariant currentValue() const override
+    {
+        return isValid() ? m_flaeche->zugang()->eintrag(m_index).wert : QVariant();
+    }
+    void setCurrentValue(const QVariant &) override {}
+    QVariant maximumValue() const override { return {}; }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+
+    int index() const { return m_index; }
+    const Flaeche *flaeche() const { return m_flaeche.data(); }
+
+private:
+    QPointer<Flaeche> m_flaeche;
+    int m_index;
+};
+
+// The surface: its child widgets as Qt sees them, then its painted items.
+class FlaechenSchnittstelle final : public QAccessibleWidget
+{
+public:
+    explicit FlaechenSchnittstelle(Flaeche *flaeche) : QAccessibleWidget(flaeche, QAccessible::Client) {}
+
+    int childCount() const override { return QAccessibleWidget::childCount() + anzahlElemente(); }
+    QAccessibleInterface *child(int index) const override
+    {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index < widgets)
+            return QAccessibleWidget::child(index);
+        FlaechenZugang *z = zugang();
+        return z && index - widgets < z->anzahl() ? z->schnittstelle(index - widgets) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface *kind) const override
+    {
+        if (FlaechenZugang *z = zugang()) {
+            const int i = z->indexVon(kind);
+            if (i >= 0)
+                return QAccessibleWidget::childCount() + i;
+        }
+        return QAccessibleWidget::indexOfChild(kind);
+    }
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        if (QAccessibleInterface *widget = QAccessibleWidget::childAt(x, y))
+            return widget;
+        FlaechenZugang *z = zugang();
+        if (!z)
+            return nullptr;
+        const QPoint punkt = static_cast<const Flaeche *>(widget())->mapFromGlobal(QPoint(x, y));
+        // Later items are painted over earlier ones.
+        for (int i = z->anzahl() - 1; i >= 0; --i) {
+            if (z->eintrag(i).rechteck.contains(punkt))
+                return z->schnittstelle(i);
+        }
+        return nullptr;
+    }
+
+private:
+    FlaechenZugang *zugang() const { return static_cast<Flaeche *>(widget())->zugang(); }
+    int anzahlElemente() const
+    {
+        FlaechenZugang *z = zugang();
+        return z ? z->anzahl() : 0;
+    }
+};
+
+QAccessibleInterface *fabrik(const QString &, QObject *objekt)
+{
+    if (auto *flaeche = qobject_cast<Flaeche *>(objekt))
+        return new FlaechenSchnittstelle(flaeche);
+    if (auto *bild = qobject_cast<Bildfeld *>(objekt))
+        return new QAccessibleWidget(bild, QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+FlaechenZugang::FlaechenZugang(Flaeche &flaeche, std::unique_ptr<Zugangsquelle> quelle)
+    : m_flaeche(flaeche), m_quelle(std::move(quelle))
+{
+}
+
+FlaechenZugang::~FlaechenZugang()
+{
+    for (QAccessible::Id id : m_ids) {
+        if (id != 0)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+}
+
+const std::vector<ZugangsEintrag> &FlaechenZugang::aktuell()
+{
+    if (m_veraltet) {
+        m_stand = m_quelle->zugangsEintraege();
+        m_veraltet = false;
+    }
+    return m_stand;
+}
+
+int FlaechenZugang::anzahl()
+{
+    return int(aktuell().size());
+}
+
+const ZugangsEintrag &FlaechenZugang::eintrag(int index)
+{
+    const std::vector<ZugangsEintrag> &stand = aktuell();
+    if (m_bekanntUngueltig) {
+        m_bekannt = stand;
+        m_bekanntUngueltig = false;
+    }
+    return stand.at(std::size_t(index));
+}
+
+QAccessibleInterface *FlaechenZugang::schnittstelle(int index)
+{
+    if (index < 0 || index >= anzahl())
+        return nullptr;
+    if (m_ids.size() < std::size_t(anzahl()))
+        m_ids.resize(std::size_t(anzahl()), 0);
+    QAccessible::Id &id = m_ids[std::size_t(index)];
+    if (id == 0 || !QAccessible::accessibleInterface(id))
+        id = QAccessible::registerAccessibleInterface(new ElementSchnittstelle(m_flaeche, index));
+    return QAccessible::accessibleInterface(id);
+}
+
+int FlaechenZugang::indexVon(const QAccessibleInterface *schnittstelle) const
+{
+    const auto *element = dynamic_cast<const ElementSchnittstelle *>(schnittstelle);
+    return element && element->flaeche() == &m_flaeche ? element->index() : -1;
+}
+
+void FlaechenZugang::geaendert()
+{
+    m_veraltet = true;
+    if (!ZugangAktiv()) {
+        // Nobody listens: whoever comes next starts from what it reads.
+        m_bekanntUngueltig = true;
+        return;
+    }
+    if (!m_meldungGeplant) {
+        m_meldungGeplant = true;
+        QMetaObject::invokeMethod(&m_flaeche, [this] { melden(); }, Qt::QueuedConnection);
+    }
+}
+
+void FlaechenZugang::melden()
+{
+    m_meldungGeplant = false;
+    const std::vector<ZugangsEintrag> neu = aktuell();
+    if (m_bekanntUngueltig) {
+        m_bekannt = neu;
+        m_bekanntUngueltig = false;
+        return;
+    }
+    const std::size_t n = std::min(neu.size(), m_bekannt.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool name = neu[i].name != m_bekannt[i].name;
+        const bool wert = neu[i].wert != m_bekannt[i].wert;
+        if (!name && !wert)
+            continue;
+        QAccessibleInterface *iface = schnittstelle(int(i));
+        if (name) {
+            QAccessibleEvent ereignis(iface, QAccessible::NameChanged);
+            ansage(&ereignis);
+        }
+        if (wert) {
+            QAccessibleValueChangeEvent ereignis(iface, neu[i].wert);
+            ansage(&ereignis);
+        }
+    }
+    m_bekannt = neu;
+}
+
+Ansage AnsageUmleiten(Ansage neu)
+{
+    return std::exchange(ansage, neu);
+}
+
+bool ZugangAktiv()
+{
+    return QAccessible::isActive() || hoerer().aktiv();
+}
+
+void ZugangsfabrikInstallieren()
+{
+    static const bool installiert = [] {
+        QAccessible::installActivationObserver(&hoerer());
+        QAccessible::installFactory(&fabrik);
+        return true;
+    }();
+    Q_UNUSED(installiert);
+}
+
+void Benennen(QWidget &steuerelement, const QString &name, const QString &beschreibung)
+{
+    steuerelement.setAccessibleName(name);
+    steuerelement.setAccessibleDescription(beschreibung.isEmpty() ? steuerelement.toolTip() : beschreibung);
+}
+
+} // namespace farbfuchs
