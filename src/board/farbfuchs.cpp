@@ -8,6 +8,7 @@
 #include "info.h"
 #include "positionsfarbenfenster.h"
 #include "schriften.h"
+#include "zugaenglichkeit.h"
 
 #include <QMenu>
 
@@ -76,6 +77,7 @@ Farbfuchs::Farbfuchs(Umgebung &umg)
     brettAnlegen();
     zaehlerAnlegen();
     tabfolgeSetzen();
+    BrettZugaenglichMachen(*this);
 
     Timer1(1) = new QTimer(this);
     Timer1(1)->setInterval(500);
@@ -89,7 +91,11 @@ Farbfuchs::Farbfuchs(Umgebung &umg)
     anordnen();
 }
 
-Farbfuchs::~Farbfuchs() = default;
+Farbfuchs::~Farbfuchs()
+{
+    // The painted board reads the game's state, which goes before the surface does.
+    BrettZugangAbbauen(*this);
+}
 
 void Farbfuchs::menuesAnlegen()
 {

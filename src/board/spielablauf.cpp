@@ -215,6 +215,8 @@ void Farbfuchs::VersucheEintragen()
     std::int64_t &summe = Spieler == 1 ? VersucheBlau : VersucheRot;
     Feld<Figur *, 1, 30> &leiste = Spieler == 1 ? Zaehler1 : Zaehler2;
     summe += versuche;
+    // Past 30 the bar stays as it is; screen readers still hear the new total.
+    flaeche().inhaltGeaendert();
     if (summe <= 30) {
         leiste(static_cast<int>(summe))->setFillColor(Spieler == 1 ? Blau : Rot);
         return;

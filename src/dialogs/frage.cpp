@@ -2,8 +2,21 @@
 
 #include "bilder.h"
 #include "schriften.h"
+#include "zugang.h"
 
 namespace farbfuchs {
+
+namespace {
+// The question itself is part of the picture; a screen reader reads it from the description.
+void benennen(Frage &f)
+{
+    Benennen(*f.Picture1, QStringLiteral("Frage"),
+             QStringLiteral("Teilen Sie FARBFUCHS Professional bitte mit, ob Sie zu zweit oder alleine zu spielen "
+                            "wünschen!"));
+    Benennen(*f.Alleine(0), QStringLiteral("alleine"));
+    Benennen(*f.Zuweit(0), QStringLiteral("zu zweit"));
+}
+} // namespace
 
 Frage::Frage(QWidget *besitzer, FrageZustand &zustand)
     : Formular(besitzer, {QStringLiteral("Frage zu Farbfuchs "), {4635, 4275}, {3825, 1830}, false}), z(zustand)
@@ -30,6 +43,7 @@ Frage::Frage(QWidget *besitzer, FrageZustand &zustand)
 
     setTabOrder(Picture1, Alleine(0));
     setTabOrder(Alleine(0), Zuweit(0));
+    benennen(*this);
     anordnen();
 }
 

@@ -2,8 +2,19 @@
 
 #include "bilder.h"
 #include "schriften.h"
+#include "zugang.h"
 
 namespace farbfuchs {
+
+namespace {
+void benennen(Hilfe &f)
+{
+    Benennen(*f.Text1, QStringLiteral("Spielregeln"));
+    Benennen(*f.OKButton, QStringLiteral("OK"));
+    Benennen(*f.Picture1, QStringLiteral("Q-LOGIKbau"));
+    Benennen(*f.Picture2, QStringLiteral("Schachtelbild"));
+}
+} // namespace
 
 const QString Hilfetext = QStringLiteral(
     "\r\n"
@@ -86,6 +97,7 @@ Hilfe::Hilfe(QWidget *besitzer)
     setTabOrder(OKButton, Picture1);
     setTabOrder(Picture1, Picture2);
     Text1->setFocus();
+    benennen(*this);
     anordnen();
 }
 

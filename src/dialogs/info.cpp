@@ -2,8 +2,22 @@
 
 #include "bilder.h"
 #include "schriften.h"
+#include "zugang.h"
 
 namespace farbfuchs {
+
+namespace {
+// The about text is part of the pictures; a screen reader reads it from the descriptions.
+void benennen(Info &f)
+{
+    Benennen(*f.ButtonOK, QStringLiteral("OK"));
+    Benennen(*f.Picture1, QStringLiteral("Über Farbfuchs"),
+             QStringLiteral("KORVEN Farbfuchs Professional, Version 1.0, © 2000 Q-LOGIKbau, "
+                            "www.q-logikbau.example, info@q-logikbau.example"));
+    Benennen(*f.Picture2, QStringLiteral("Schachtelbild"));
+    Benennen(*f.Picture3, QStringLiteral("Q-LOGIKbau"), QStringLiteral("entwickelt mit Sorgfalt, Handarbeit"));
+}
+} // namespace
 
 Info::Info(QWidget *besitzer)
     : Formular(besitzer, {QStringLiteral("Über Farbfuchs Professional"), {5175, 6645}, {4725, 915}, false})
@@ -33,6 +47,7 @@ Info::Info(QWidget *besitzer)
     setTabOrder(Picture1, Picture2);
     setTabOrder(Picture2, Picture3);
     ButtonOK->setFocus();
+    benennen(*this);
     anordnen();
 }
 

@@ -4,6 +4,7 @@
 #include "bilder.h"
 #include "farbfuchs.h"
 #include "farbtabelle.h"
+#include "zugang.h"
 
 #include <QMenu>
 
@@ -20,6 +21,19 @@ void Hintergrund(QWidget *w, std::uint32_t farbe)
     pal.setColor(QPalette::Button, ZuQColor(farbe));
     w->setPalette(pal);
     w->setAutoFillBackground(true);
+}
+
+// What a screen reader says for the picker's controls: the colours by name without the
+// accelerator mark, the columns by number.
+void benennen(PositionsFarbenfenster &f)
+{
+    for (int code = 1; code <= 8; ++code)
+        Benennen(*f.Farbknopf(code), QText(Farbtabelle[std::size_t(code - 1)].name));
+    for (int k = 0; k <= 4; ++k)
+        Benennen(*f.Spalte(k), QStringLiteral("Spalte %1").arg(k + 1));
+    Benennen(*f.ButtonSchliessen, QStringLiteral("Fenster schließen"));
+    Benennen(*f.ButtonUebertrag, QStringLiteral("Übertrag"));
+    Benennen(*f.PosiFarbBild, QStringLiteral("Schachtelbild"));
 }
 } // namespace
 
@@ -106,6 +120,7 @@ PositionsFarbenfenster::PositionsFarbenfenster(Farbfuchs &brett)
     FrameSpalte->setFocusPolicy(Qt::NoFocus);
     FrameFarben->setFocusPolicy(Qt::NoFocus);
 
+    benennen(*this);
     anordnen();
 }
 

@@ -1,0 +1,129 @@
+// What a screen reader hears of the board. The pegs, scores and tallies are painted items, not
+// widgets; this source tells the board's surface what each of them means at the moment.
+#include "zugaenglichkeit.h"
+
+#include "brettfarben.h"
+#include "farbfuchs.h"
+#include "farbtabelle.h"
+#include "zugang.h"
+
+namespace farbfuchs {
+
+namespace {
+
+using namespace brettfarben;
+
+QString farbname(std::uint32_t wert)
+{
+    for (const Farbe &farbe : Farbtabelle) {
+        if (farbe.wert == wert)
+            return QText(farbe.name);
+    }
+    return QStringLiteral("leer");
+}
+
+QString versuche(std::int64_t anzahl)
+{
+    return anzahl == 1 ? QStringLiteral("1 Versuch") : QStringLiteral("%1 Versuche").arg(anzahl);
+}
+
+QRect umfang(const Feld<Figur *, 1, 5> &figuren)
+{
+    QRect r;
+    for (int k = 1; k <= 5; ++k)
+        r |= figuren(k)->rechteck();
+    return r;
+}
+
+class BrettZugang final : public Zugangsquelle
+{
+public:
+    explicit BrettZugang(const Farbfuchs &brett) : b(brett) {}
+
+    // Row by row from row 1 (number, the five guess pegs, the score), then the solution and
+    // the blue and red tallies.
+    std::vector<ZugangsEintrag> zugangsEintraege() const override
+    {
+        std::vector<ZugangsEintrag> liste;
+        liste.reserve(12 * 7 + 3);
+        for (int n = 1; n <= 12; ++n) {
+            const QString reihe = QStringLiteral("Reihe %1").arg(n);
+            // The active row is the one whose number is lit, as the player sees it.
+            const bool aktiv = b.VReihe(n)->ForeColor() == Hellgelb;
+            liste.push_back({aktiv ? reihe + QStringLiteral(", aktiv") : reihe, b.VReihe(n)->rechteck(),
+                             QAccessible::StaticText, {}});
+            for (int k = 1; k <= 5; ++k) {
+                const Figur *peg = b.Testreihe(n)(k);
+                liste.push_back({QStringLiteral("%1, Spalte %2: %3").arg(reihe).arg(k).arg(farbname(peg->FillColor())),
+                                 peg->rechteck(), QAccessible::Graphic, {}});
+            }
+            liste.push_back({reihe + QStringLiteral(": ") + wertung(n), umfang(b.CircleInfo(n)), QAccessible::Graphic, {}});
+        }
+        liste.push_back({loesung(), b.Rahmen12_0->rechteck(), QAccessible::Graphic, {}});
+        liste.push_back({QStringLiteral("Blau: ") + versuche(b.VersucheBlau), leiste(b.Zaehler1), QAccessible::StaticText,
+                         QVariant::fromValue<qlonglong>(b.VersucheBlau)});
+        liste.push_back({QStringLiteral("Rot: ") + versuche(b.VersucheRot), leiste(b.Zaehler2), QAccessible::StaticText,
+                         QVariant::fromValue<qlonglong>(b.VersucheRot)});
+        return liste;
+    }
+
+private:
+    // A row is scored once the active row has moved past it.
+    QString wertung(int n) const
+    {
+        if (n >= b.picker.ZahlaktiveReihe)
+            return QStringLiteral("nicht ausgewertet");
+        int rot = 0, weiss = 0;
+        for (int k = 1; k <= 5; ++k) {
+            rot += b.CircleInfo(n)(k)->FillColor() == Rot;
+            weiss += b.CircleInfo(n)(k)->FillColor() == Weiss;
+        }
+        if (rot == 0 && weiss == 0)
+            return QStringLiteral("keine Treffer");
+        return QStringLiteral("%1 rot, %2 weiß").arg(rot).arg(weiss);
+    }
+
+    // Hidden pegs are drawn without fill; their colours are the secret until then.
+    QString loesung() const
+    {
+        if (b.Loesungsreihe(1)->FillStyle() != Figur::Voll)
+            return QStringLiteral("Lösung: verdeckt");
+        QStringList farben;
+        for (int k = 1; k <= 5; ++k)
+            farben << farbname(b.Loesungsreihe(k)->FillColor());
+        return QStringLiteral("Lösung: ") + farben.join(QStringLiteral(", "));
+    }
+
+    static QRect leiste(const Feld<Figur *, 1, 30> &punkte)
+    {
+        return punkte(1)->rechteck() | punkte(30)->rechteck();
+    }
+
+    const Farbfuchs &b;
+};
+
+} // namespace
+
+void BrettZugaenglichMachen(Farbfuchs &b)
+{
+    b.flaeche().setAccessibleName(QStringLiteral("Spielbrett"));
+    Benennen(*b.BeendenButton, QStringLiteral("Beenden"));
+    Benennen(*b.AuswertungsButton, QStringLiteral("Auswertung Zeile"));
+    Benennen(*b.NeuesSpiel, QStringLiteral("Neues Spiel"));
+    Benennen(*b.ResetZeile, QStringLiteral("Reset Zeile"));
+    Benennen(*b.InfoButton, QStringLiteral("Info"));
+    Benennen(*b.HilfeButton, QStringLiteral("Hilfe"));
+    Benennen(*b.PositionsButton, QStringLiteral("Positionsauswahlfenster"));
+    Benennen(*b.GrAuswertButton, QStringLiteral("Auswertung"));
+    Benennen(*b.PictureFarb1, QStringLiteral("Schachtelbild"));
+    // A small plain button like any other; what it does is the maker's business.
+    Benennen(*b.TestButton, QStringLiteral("Taste"));
+    b.flaeche().setZugangsquelle(std::make_unique<BrettZugang>(b));
+}
+
+void BrettZugangAbbauen(Farbfuchs &b)
+{
+    b.flaeche().setZugangsquelle(nullptr);
+}
+
+} // namespace farbfuchs
