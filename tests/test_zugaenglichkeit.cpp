@@ -1,0 +1,361 @@
+// What a screen reader finds: every control named, the painted board as accessible items
+// whose names follow the game, and announcements when they change.
+#include "hilfe.h"
+#include "info.h"
+#include "spieltisch.h"
+#include "zugang.h"
+
+#include <QAccessible>
+#include <QMenu>
+#include <QTest>
+
+using namespace farbfuchs;
+using farbfuchs::test::Spieltisch;
+
+Q_DECLARE_METATYPE(QAccessible::Role)
+
+namespace {
+
+// The names of a surface's children that are painted items (they have no QObject).
+QStringList elementnamen(QWidget &flaeche)
+{
+    QAccessibleInterface *f = QAccessible::queryAccessibleInterface(&flaeche);
+    QStringList namen;
+    for (int i = 0; i < f->childCount(); ++i) {
+        QAccessibleInterface *kind = f->child(i);
+        if (kind && !kind->object())
+            namen << kind->text(QAccessible::Name);
+    }
+    return namen;
+}
+
+// The painted item of that name, or nullptr.
+QAccessibleInterface *element(QWidget &flaeche, const QString &name)
+{
+    QAccessibleInterface *f = QAccessible::queryAccessibleInterface(&flaeche);
+    for (int i = 0; i < f->childCount(); ++i) {
+        QAccessibleInterface *kind = f->child(i);
+        if (kind && !kind->object() && kind->text(QAccessible::Name) == name)
+            return kind;
+    }
+    return nullptr;
+}
+
+// Every announcement, as the item's name at the time and the event type.
+struct Meldung
+{
+    QAccessible::Event art;
+    QString name;
+    QVariant wert;
+};
+QList<Meldung> meldungen;
+
+void mitschreiben(QAccessibleEvent *ereignis)
+{
+    QAccessibleInterface *iface = ereignis->accessibleInterface();
+    QVariant wert;
+    if (ereignis->type() == QAccessible::ValueChanged)
+        wert = static_cast<QAccessibleValueChangeEvent *>(ereignis)->value();
+    meldungen.append({ereignis->type(), iface ? iface->text(QAccessible::Name) : QString(), wert});
+}
+
+bool gemeldet(QAccessible::Event art, const QString &name)
+{
+    return std::any_of(meldungen.cbegin(), meldungen.cend(),
+                       [&](const Meldung &m) { return m.art == art && m.name == name; });
+}
+
+QString reihe(int n, const QStringList &farben)
+{
+    QStringList namen;
+    for (int k = 1; k <= 5; ++k)
+        namen << QStringLiteral("Reihe %1, Spalte %2: %3").arg(n).arg(k).arg(farben.at(k - 1));
+    return namen.join(u'|');
+}
+
+} // namespace
+
+class TestZugaenglichkeit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // As the platform's bridge does when a screen reader connects. The toolkit listens for
+        // this from its first surface on; here no surface exists yet.
+        ZugangsfabrikInstallieren();
+        QAccessible::setActive(true);
+        QVERIFY(ZugangAktiv());
+        AnsageUmleiten(&mitschreiben);
+    }
+    void init() { meldungen.clear(); }
+
+    // ---- Controls --------------------------------------------------------------------------
+
+    void brettknoepfe_data()
+    {
+        QTest::addColumn<QString>("objekt");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("beschreibung");
+        QTest::addColumn<QAccessible::Role>("rolle");
+        QTest::newRow("beenden") << "BeendenButton" << "Beenden" << "Beenden" << QAccessible::Button;
+        QTest::newRow("auswertung zeile") << "AuswertungsButton" << "Auswertung Zeile" << "Auswertung Zeile"
+                                          << QAccessible::Button;
+        QTest::newRow("neues spiel") << "NeuesSpiel" << "Neues Spiel" << "Neues Spiel" << QAccessible::Button;
+        QTest::newRow("reset zeile") << "ResetZeile" << "Reset Zeile" << "Reset Zeile" << QAccessible::Button;
+        QTest::newRow("info") << "InfoButton" << "Info" << "Info" << QAccessible::Button;
+        QTest::newRow("hilfe") << "HilfeButton" << "Hilfe" << "Hilfe/Spielregeln" << QAccessible::Button;
+        QTest::newRow("positionen") << "PositionsButton" << "Positionsauswahlfenster"
+                                    << "Positionsauswahlfenster starten" << QAccessible::Button;
+        QTest::newRow("streifen") << "GrAuswertButton" << "Auswertung" << "Auswertung" << QAccessible::Button;
+        QTest::newRow("bild") << "PictureFarb1" << "Schachtelbild" << "" << QAccessible::Graphic;
+        QTest::newRow("kleine taste") << "TestButton" << "Taste" << "" << QAccessible::Button;
+    }
+    void brettknoepfe()
+    {
+        QFETCH(QString, objekt);
+        QFETCH(QString, name);
+        QFETCH(QString, beschreibung);
+        QFETCH(QAccessible::Role, rolle);
+        Spieltisch tisch;
+        auto *w = tisch.brett().findChild<QWidget *>(objekt);
+        QVERIFY(w);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(iface && iface->isValid());
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->text(QAccessible::Description), beschreibung);
+        QCOMPARE(iface->role(), rolle);
+    }
+
+    void menues_data()
+    {
+        QTest::addColumn<QString>("menue");
+        QTest::addColumn<QStringList>("eintraege");
+        QTest::newRow("datei") << "MenueDatei" << QStringList{"Beenden"};
+        QTest::newRow("funktionen") << "MenueFunktionen"
+                                    << QStringList{"Positionsauswahlfenster", "Auswertung Zeile", "Reset Zeile",
+                                                   "Neues Spiel"};
+        QTest::newRow("hilfe") << "MenueHilfe" << QStringList{"Info", "Spielregeln"};
+    }
+    // Qt names menu items after their action's text, accelerator mark removed.
+    void menues()
+    {
+        QFETCH(QString, menue);
+        QFETCH(QStringList, eintraege);
+        Spieltisch tisch;
+        auto *m = tisch.brett().findChild<QMenu *>(menue);
+        QVERIFY(m);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(m);
+        QStringList namen;
+        for (int i = 0; i < iface->childCount(); ++i)
+            namen << iface->child(i)->text(QAccessible::Name);
+        QCOMPARE(namen, eintraege);
+    }
+
+    void picker()
+    {
+        Spieltisch tisch;
+        PositionsFarbenfenster &p = tisch.picker();
+        const QStringList farben{"rot", "blau", "braun", "gelb", "weiss", "grau", "rosa", "grün"};
+        for (int code = 1; code <= 8; ++code) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(p.Farbknopf(code));
+            QCOMPARE(iface->text(QAccessible::Name), farben.at(code - 1));
+            QCOMPARE(iface->role(), QAccessible::Button);
+        }
+        for (int k = 0; k <= 4; ++k) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(p.Spalte(k));
+            QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Spalte %1").arg(k + 1));
+            QCOMPARE(iface->role(), QAccessible::RadioButton);
+        }
+        QAccessibleInterface *schliessen = QAccessible::queryAccessibleInterface(p.ButtonSchliessen);
+        QCOMPARE(schliessen->text(QAccessible::Name), QStringLiteral("Fenster schließen"));
+        QAccessibleInterface *uebertrag = QAccessible::queryAccessibleInterface(p.ButtonUebertrag);
+        QCOMPARE(uebertrag->text(QAccessible::Name), QStringLiteral("Übertrag"));
+        QCOMPARE(uebertrag->text(QAccessible::Description), QStringLiteral("Letzte Zeile übertragen"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(p.PosiFarbBild)->role(), QAccessible::Graphic);
+    }
+
+    void seitenfenster()
+    {
+        Spieltisch tisch;
+        Frage &frage = *tisch.brett().FrageForm;
+        QAccessibleInterface *alleine = QAccessible::queryAccessibleInterface(frage.Alleine(0));
+        QCOMPARE(alleine->text(QAccessible::Name), QStringLiteral("alleine"));
+        QCOMPARE(alleine->text(QAccessible::Description), QStringLiteral("Es spielt ein Spieler ?"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(frage.Zuweit(0))->text(QAccessible::Name),
+                 QStringLiteral("zu zweit"));
+        // The question is painted in the picture; its words must still reach the listener.
+        QVERIFY(QAccessible::queryAccessibleInterface(frage.Picture1)
+                    ->text(QAccessible::Description)
+                    .contains(QStringLiteral("zu zweit oder alleine")));
+
+        Hilfe &hilfe = *tisch.brett().HilfeForm;
+        QAccessibleInterface *text = QAccessible::queryAccessibleInterface(hilfe.Text1);
+        QCOMPARE(text->text(QAccessible::Name), QStringLiteral("Spielregeln"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(hilfe.OKButton)->text(QAccessible::Name), QStringLiteral("OK"));
+
+        Info &info = *tisch.brett().InfoForm;
+        QCOMPARE(QAccessible::queryAccessibleInterface(info.ButtonOK)->text(QAccessible::Name), QStringLiteral("OK"));
+        QVERIFY(QAccessible::queryAccessibleInterface(info.Picture1)->text(QAccessible::Description).contains(
+            QStringLiteral("Version 1.0")));
+    }
+
+    // No window leaves a control nameless.
+    void keinKnopfOhneNamen()
+    {
+        Spieltisch tisch;
+        const QList<QWidget *> fenster{&tisch.brett(), &tisch.picker(), &*tisch.brett().FrageForm,
+                                       &*tisch.brett().HilfeForm, &*tisch.brett().InfoForm};
+        for (QWidget *f : fenster) {
+            const auto widgets = f->findChildren<QWidget *>();
+            for (QWidget *w : widgets) {
+                if (w->focusPolicy() == Qt::NoFocus || qobject_cast<QMenu *>(w))
+                    continue;
+                QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+                QVERIFY2(iface && !iface->text(QAccessible::Name).trimmed().isEmpty(),
+                         qPrintable(f->objectName() + QLatin1Char('/') + w->objectName()));
+            }
+        }
+    }
+
+    // ---- The painted board ----------------------------------------------------------------
+
+    void brettNachStart()
+    {
+        Spieltisch tisch("12345");
+        Flaeche &f = tisch.brett().flaeche();
+        QAccessibleInterface *brett = QAccessible::queryAccessibleInterface(&f);
+        QCOMPARE(brett->text(QAccessible::Name), QStringLiteral("Spielbrett"));
+        const QStringList namen = elementnamen(f);
+        QCOMPARE(namen.size(), 12 * 7 + 3);
+        QCOMPARE(namen.first(), QStringLiteral("Reihe 1, aktiv"));
+        QVERIFY(namen.contains(QStringLiteral("Reihe 2")));
+        QVERIFY(!namen.contains(QStringLiteral("Reihe 2, aktiv")));
+        QVERIFY(namen.contains(QStringLiteral("Reihe 3, Spalte 2: leer")));
+        QVERIFY(namen.contains(QStringLiteral("Reihe 1: nicht ausgewertet")));
+        QVERIFY(namen.contains(QStringLiteral("Lösung: verdeckt")));
+        QVERIFY(namen.contains(QStringLiteral("Blau: 0 Versuche")));
+        QVERIFY(namen.contains(QStringLiteral("Rot: 0 Versuche")));
+        // The secret must not be readable before it is shown.
+        for (const QString &name : namen)
+            QVERIFY2(!name.startsWith(QStringLiteral("Lösung: rot")), qPrintable(name));
+
+        // The real widgets come first and keep their own interfaces; the items follow.
+        QAccessibleInterface *erstes = brett->child(brett->childCount() - (12 * 7 + 3));
+        QVERIFY(!erstes->object());
+        QCOMPARE(brett->indexOfChild(erstes), brett->childCount() - (12 * 7 + 3));
+        QCOMPARE(erstes->parent(), brett);
+        QCOMPARE(erstes->role(), QAccessible::StaticText);
+        // The item lies where its label is painted, in screen coordinates.
+        const QRect r = tisch.brett().VReihe(1)->rechteck();
+        QCOMPARE(erstes->rect(), QRect(f.mapToGlobal(r.topLeft()), r.size()));
+        QCOMPARE(brett->childAt(erstes->rect().center().x(), erstes->rect().center().y()), erstes);
+        // An item is one interface for its whole life.
+        QCOMPARE(QAccessible::uniqueId(brett->child(brett->childCount() - 1)),
+                 QAccessible::uniqueId(brett->child(brett->childCount() - 1)));
+    }
+
+    void namenFolgenDemSpiel()
+    {
+        Spieltisch tisch("12345");
+        Flaeche &f = tisch.brett().flaeche();
+        elementnamen(f);
+
+        tisch.setzen(2, 4);
+        QVERIFY(elementnamen(f).contains(QStringLiteral("Reihe 1, Spalte 2: gelb")));
+        QTRY_VERIFY(gemeldet(QAccessible::NameChanged, QStringLiteral("Reihe 1, Spalte 2: gelb")));
+
+        tisch.setzen(1, 1);
+        tisch.setzen(3, 2);
+        tisch.setzen(4, 8);
+        tisch.setzen(5, 5);
+        QTRY_VERIFY(gemeldet(QAccessible::NameChanged, QStringLiteral("Reihe 1, Spalte 5: weiss")));
+        meldungen.clear();
+        tisch.auswerten(); // 1 4 2 8 5 against 1 2 3 4 5
+        const QStringList namen = elementnamen(f);
+        QVERIFY(namen.contains(QStringLiteral("Reihe 1: 2 rot, 2 weiß")));
+        QVERIFY(namen.contains(QStringLiteral("Reihe 1")));
+        QVERIFY(namen.contains(QStringLiteral("Reihe 2, aktiv")));
+        QVERIFY(namen.contains(QStringLiteral("Reihe 2: nicht ausgewertet")));
+        QVERIFY(elementnamen(f).join(u'|').contains(
+            reihe(1, {"rot", "gelb", "blau", "grün", "weiss"})));
+        QTRY_VERIFY(gemeldet(QAccessible::NameChanged, QStringLiteral("Reihe 1: 2 rot, 2 weiß")));
+        QVERIFY(gemeldet(QAccessible::NameChanged, QStringLiteral("Reihe 2, aktiv")));
+        QVERIFY(gemeldet(QAccessible::NameChanged, QStringLiteral("Reihe 1")));
+        // Only what changed is announced, each once.
+        QCOMPARE(meldungen.size(), 3);
+
+        // A row without any hit is scored too, though its pegs stay black.
+        tisch.raten("66666");
+        QVERIFY(elementnamen(f).contains(QStringLiteral("Reihe 2: keine Treffer")));
+    }
+
+    void gewinnZeigtLoesungUndZaehler()
+    {
+        Spieltisch tisch("12348");
+        Flaeche &f = tisch.brett().flaeche();
+        elementnamen(f);
+        tisch.raten("66666");
+        tisch.raten("12348");
+        const QStringList namen = elementnamen(f);
+        QVERIFY(namen.contains(QStringLiteral("Reihe 2: 5 rot, 0 weiß")));
+        QVERIFY(namen.contains(QStringLiteral("Lösung: rot, blau, braun, gelb, grün")));
+        QVERIFY(namen.contains(QStringLiteral("Blau: 2 Versuche")));
+        // The game is over: no row is lit.
+        for (int n = 1; n <= 12; ++n)
+            QVERIFY(!namen.contains(QStringLiteral("Reihe %1, aktiv").arg(n)));
+        QTRY_VERIFY(gemeldet(QAccessible::NameChanged, QStringLiteral("Lösung: rot, blau, braun, gelb, grün")));
+        QVERIFY(gemeldet(QAccessible::NameChanged, QStringLiteral("Blau: 2 Versuche")));
+        const auto wert = std::find_if(meldungen.cbegin(), meldungen.cend(),
+                                       [](const Meldung &m) { return m.art == QAccessible::ValueChanged; });
+        QVERIFY(wert != meldungen.cend());
+        QCOMPARE(wert->wert.toLongLong(), 2);
+        QAccessibleInterface *blau = element(f, QStringLiteral("Blau: 2 Versuche"));
+        QVERIFY(blau && blau->valueInterface());
+        QCOMPARE(blau->valueInterface()->currentValue().toLongLong(), 2);
+
+        // A new game hides the solution again and clears the board.
+        meldungen.clear();
+        tisch.brett().NeuesSpiel->click();
+        QVERIFY(elementnamen(f).contains(QStringLiteral("Lösung: verdeckt")));
+        QVERIFY(elementnamen(f).contains(QStringLiteral("Reihe 2, Spalte 5: leer")));
+        QTRY_VERIFY(gemeldet(QAccessible::NameChanged, QStringLiteral("Lösung: verdeckt")));
+    }
+
+    // Past 30 the bar keeps its yellow dot, yet the total read out goes on growing.
+    void ueberlaufBleibtHoerbar()
+    {
+        Spieltisch tisch("12345");
+        tisch.brett().FrageForm->Alleine(0)->click();
+        Flaeche &f = tisch.brett().flaeche();
+        tisch.brett().VersucheBlau = 29;
+        elementnamen(f);
+        for (int runde = 0; runde < 2; ++runde) {
+            tisch.naechstesGeheimnis("12345");
+            tisch.raten("66666");
+            tisch.raten("12345");
+            tisch.brett().NeuesSpiel->click();
+        }
+        QCOMPARE(tisch.brett().VersucheBlau, 33);
+        QVERIFY(elementnamen(f).contains(QStringLiteral("Blau: 33 Versuche")));
+        QTRY_VERIFY(gemeldet(QAccessible::NameChanged, QStringLiteral("Blau: 33 Versuche")));
+    }
+
+    // A destroyed board leaves no items behind in Qt's registry.
+    void elementeGehenMitDemBrett()
+    {
+        QAccessible::Id id = 0;
+        {
+            Spieltisch tisch;
+            QAccessibleInterface *brett = QAccessible::queryAccessibleInterface(&tisch.brett().flaeche());
+            id = QAccessible::uniqueId(brett->child(brett->childCount() - 1));
+            QVERIFY(QAccessible::accessibleInterface(id));
+        }
+        Spieltisch::aufraeumen();
+        QVERIFY(!QAccessible::accessibleInterface(id));
+    }
+};
+
+QTEST_MAIN(TestZugaenglichkeit)
+#include "test_zugaenglichkeit.moc"
