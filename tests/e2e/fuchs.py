@@ -255,6 +255,10 @@ class Sitzung:
                     if not k.startswith(("QT_", "WAYLAND_", "XDG_SESSION"))}
         self.env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=laufzeit, LANG="C.UTF-8", LC_ALL="C.UTF-8",
                         QT_QPA_PLATFORM="xcb")
+        # Under LeakSanitizer: leave out the known leaks of system libraries (not the game's).
+        unterdrueckt = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lsan-suppressions.txt")
+        lsan = self.env.get("LSAN_OPTIONS", "")
+        self.env["LSAN_OPTIONS"] = (lsan + ":" if lsan else "") + f"suppressions={unterdrueckt}:print_suppressions=0"
         self.x = xlib.Verbindung(self.display)
         # The US keymap of Xvfb has no Ü; the picker's Übertrag command is Alt+Ü.
         self.x.keysym_binden(0xFC, 0xDC)
