@@ -321,6 +321,8 @@ def main():
         serie = inprozess(args, env, "serie")
         print("response to an evaluation click (in-process) ...", flush=True)
         antwort = inprozess(args, env, "antwort")
+        print("where the start-up time goes (in-process, 5 starts) ...", flush=True)
+        anlauf = [inprozess(args, env, "anlauf") for _ in range(5)]
     finally:
         schirm.schliessen()
         xvfb.terminate()
@@ -333,6 +335,7 @@ def main():
     cpu_prozent = leerlauf["ns_ms"] / (leerlauf["sekunden"] * 1000.0) * 100.0
     wachstum = serie["rss_200_spiele_kb"] - serie["rss_5_spiele_kb"]
     zerst = serie["rss_nach_1000_zerstoerungen_kb"] - serie["rss_vor_zerstoerungen_kb"]
+    zerst2 = serie["rss_nach_2000_zerstoerungen_kb"] - serie["rss_nach_1000_zerstoerungen_kb"]
 
     def ja(b):
         return "yes" if b else "NO"
@@ -351,10 +354,17 @@ def main():
     zeilen.append(("resident memory before / after 1000 picker destructions",
                    f"{serie['rss_vor_zerstoerungen_kb']:.0f} / {serie['rss_nach_1000_zerstoerungen_kb']:.0f} kB", "",
                    f"{zerst:+.0f} kB", "no growth", ja(zerst <= 0)))
+    zeilen.append(("  the next 1000 destructions", f"{serie['rss_nach_2000_zerstoerungen_kb']:.0f} kB", "",
+                   f"{zerst2:+.0f} kB", "no growth", ja(zerst2 <= 0)))
     zeilen.append((f"evaluation click to key pegs painted (n={antwort['antwort_n']:.0f})",
                    f"median {antwort['antwort_median_ms']:.2f} ms, p95 {antwort['antwort_p95_ms']:.2f}, "
                    f"max {antwort['antwort_max_ms']:.2f}", "", "", "< 16.7 ms", ja(antwort['antwort_max_ms'] < 16.7)))
     tabelle(zeilen)
+    print()
+    print("the game's start-up steps, median of 5 in-process starts (pictures and fonts loaded by themselves first):")
+    for schluessel in anlauf[0]:
+        name = schluessel.removeprefix("anlauf_").removesuffix("_ms")
+        print(f"  {name:28s} {statistics.median(a[schluessel] for a in anlauf):6.1f} ms")
     print()
     print("start-up rounds (ms / kB):")
     print("  Farbfuchs: " + ", ".join(f"{t * 1000:.0f}/{r}" for t, r in start["spiel"]))

@@ -3,15 +3,20 @@
 // the time from a click on the evaluation strip to the end of the board's next paint.
 // Prints "name value" lines for bench/bench.py; it judges nothing itself.
 //
-// Usage: farbfuchs_bench serie|antwort   (on whatever platform QT_QPA_PLATFORM names)
+// Usage: farbfuchs_bench serie [games, 200] [destructions, 1000] | antwort | anlauf   (on whatever platform QT_QPA_PLATFORM names)
+#include "bilder.h"
+#include "schriften.h"
 #include "spieltisch.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 
 using namespace farbfuchs;
@@ -19,17 +24,23 @@ using namespace farbfuchs::test;
 
 namespace {
 
-// Resident memory in kB, from /proc/self/status.
-long vmRssKb()
+// A "name: value kB" line of /proc/self/status, such as VmRSS (all resident memory), RssAnon
+// (heap and other private memory) or RssFile (mapped files: program and libraries).
+long statusKb(const QByteArray &name)
 {
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &zeile : f.readAll().split('\n')) {
-        if (zeile.startsWith("VmRSS:"))
-            return zeile.mid(6).trimmed().split(' ').value(0).toLong();
+        if (zeile.startsWith(name + ':'))
+            return zeile.mid(name.size() + 1).trimmed().split(' ').value(0).toLong();
     }
     return -1;
+}
+
+long vmRssKb()
+{
+    return statusKb("VmRSS");
 }
 
 // Lets the windows paint what the last command changed.
@@ -89,7 +100,19 @@ void spiel(Spieltisch &t, std::mt19937 &zufall, int nr)
     t.dialoge.antworten.clear();
 }
 
-void serie()
+// Resident memory split up, next to what malloc has handed out and holds: resident memory that
+// grows while the allocated bytes stay flat is the allocator touching more of its own heap.
+void verlauf(int spiele)
+{
+    const struct mallinfo2 m = mallinfo2();
+    std::fprintf(stderr,
+                 "after %d games: %ld kB resident (%ld anonymous, %ld files, %ld shared); malloc: %zu kB allocated, "
+                 "%zu kB heap, %zu kB free in it, %zu kB mmapped\n",
+                 spiele, vmRssKb(), statusKb("RssAnon"), statusKb("RssFile"), statusKb("RssShmem"), m.uordblks / 1024,
+                 m.arena / 1024, m.fordblks / 1024, m.hblkhd / 1024);
+}
+
+void serie(int spiele, int zerstoerungen)
 {
     Spieltisch t;
     std::mt19937 zufall(7);
@@ -98,8 +121,12 @@ void serie()
     for (; nr < 5; ++nr)
         spiel(t, zufall, nr);
     const long nach5 = vmRssKb();
-    for (; nr < 200; ++nr)
+    for (; nr < spiele; ++nr) {
         spiel(t, zufall, nr);
+        // The course, for finding where memory grows; the driver reads only stdout.
+        if ((nr + 1) % 50 == 0)
+            verlauf(nr + 1);
+    }
     const long nach200 = vmRssKb();
     std::printf("rss_5_spiele_kb %ld\nrss_200_spiele_kb %ld\n", nach5, nach200);
 
@@ -112,14 +139,24 @@ void serie()
         b.PositionsButton->click();
         malen();
     };
-    for (int i = 0; i < 20; ++i)
+    // A few to start with, as a player does; then the measured ones, and as many again, which
+    // tells a cache that fills up (growth in the first round only) from a leak (in both).
+    for (int i = 0; i < 100; ++i)
         zerstoeren();
     const long vorher = vmRssKb();
-    for (int i = 0; i < 1000; ++i)
+    for (int i = 0; i < zerstoerungen; ++i) {
         zerstoeren();
+        if ((i + 1) % 250 == 0)
+            std::fprintf(stderr, "after %d destructions: %ld kB resident (%ld anonymous), %zu kB allocated\n", i + 1,
+                         vmRssKb(), statusKb("RssAnon"), mallinfo2().uordblks / 1024);
+    }
     const long nachher = vmRssKb();
-    std::printf("rss_vor_zerstoerungen_kb %ld\nrss_nach_1000_zerstoerungen_kb %ld\nerzeugt %d\n", vorher, nachher,
-                b.PositionsFarbenfensterForm.erzeugt());
+    for (int i = 0; i < zerstoerungen; ++i)
+        zerstoeren();
+    const long nachZweiter = vmRssKb();
+    std::printf("rss_vor_zerstoerungen_kb %ld\nrss_nach_1000_zerstoerungen_kb %ld\nrss_nach_2000_zerstoerungen_kb %ld\n"
+                "erzeugt %d\n",
+                vorher, nachher, nachZweiter, b.PositionsFarbenfensterForm.erzeugt());
 }
 
 // Counts the paints of the board's surface.
@@ -173,16 +210,69 @@ void antwort()
                 zeiten[zeiten.size() / 2], zeiten[zeiten.size() * 95 / 100], zeiten.back());
 }
 
+// Where the start-up time goes: the program's own steps, each timed on its own. Pictures and
+// fonts are loaded first, by themselves, so that the windows' construction times leave them out.
+void anlauf(QElapsedTimer &seitStart)
+{
+    auto schritt = [&seitStart](const char *name, QElapsedTimer &uhr) {
+        std::printf("anlauf_%s_ms %.2f\n", name, double(uhr.nsecsElapsed()) / 1e6);
+        uhr.restart();
+        (void)seitStart;
+    };
+    QElapsedTimer uhr;
+    uhr.start();
+    QApplication::setFont(Standardschrift());
+    QApplication::setWindowIcon(Programmsymbol());
+    schritt("schrift_symbol", uhr);
+    for (const char *name : {"Hintergrund", "Fragetafel", "Auswertungsstreifen", "AuswertungsstreifenGedrueckt",
+                             "Schachtelbild", "SchachtelbildKlein", "KachelA", "KachelB", "KachelF", "KachelH",
+                             "KachelI", "KachelN", "KachelP", "KachelR", "KachelZ"}) {
+        Bild(QString::fromLatin1(name));
+        if (qstrcmp(name, "Hintergrund") == 0 || qstrcmp(name, "Fragetafel") == 0)
+            schritt(name, uhr);
+    }
+    schritt("uebrige_bilder", uhr);
+    // Every face and size the start-up windows use, its metrics loaded.
+    const QFont schriften[] = {Schrift(Schriftart::ArialBlack, 39.75, true), Schrift(Schriftart::MsSansSerif, 9.75, true),
+                               Schrift(Schriftart::MsSansSerif, 13.5, true, true),
+                               Schrift(Schriftart::ArialNarrow, 15.75, true, true), Schrift(Schriftart::ArialBlack, 18, true),
+                               Schrift(Schriftart::MsSansSerif, 8.25, true), Schrift(Schriftart::Arial, 9.75, true),
+                               Standardschrift()};
+    for (const QFont &f : schriften)
+        (void)QFontMetrics(f).ascent();
+    schritt("schriften", uhr);
+
+    FakeDialoge dialoge;
+    FakeZufall zufall;
+    Umgebung umgebung{dialoge, zufall, [] { return QStringLiteral("12:34:56"); }};
+    Farbfuchs brett(umgebung);
+    schritt("brett_bauen", uhr);
+    brett.Starten();
+    schritt("starten", uhr);
+    Malzaehler zaehler;
+    brett.flaeche().installEventFilter(&zaehler);
+    while (zaehler.paints == 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    schritt("erstes_malen", uhr);
+    std::printf("anlauf_gesamt_seit_main_ms %.2f\n", double(seitStart.nsecsElapsed()) / 1e6);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    QElapsedTimer seitStart;
+    seitStart.start();
     QApplication app(argc, argv);
+    std::printf("anlauf_qapplication_ms %.2f\n", double(seitStart.nsecsElapsed()) / 1e6);
     const QByteArray was = argc > 1 ? QByteArray(argv[1]) : QByteArray("serie");
     if (was == "serie")
-        serie();
+        serie(argc > 2 ? std::atoi(argv[2]) : 200, argc > 3 ? std::atoi(argv[3]) : 1000);
     else if (was == "antwort")
         antwort();
+    else if (was == "anlauf")
+        anlauf(seitStart);
     else
         return 2;
     std::fflush(stdout);
