@@ -130,11 +130,8 @@ QRect Linie::bereich() const
 void Linie::malen(QPainter &p) const
 {
     if (m_breite <= 1) {
-        // A one-pixel line starts one pixel past its first point and covers its last, as it
-        // has always looked at ratio 1; Pixellinie keeps it one logical pixel wide at any ratio.
-        const QPoint d = m_linie.p2() - m_linie.p1();
-        const QPoint schritt((d.x() > 0) - (d.x() < 0), (d.y() > 0) - (d.y() < 0));
-        Pixellinie(p, d.isNull() ? m_linie.p2() : m_linie.p1() + schritt, m_linie.p2(), ZuQColor(m_farbe));
+        // Both end points belong to a line; Pixellinie keeps it one logical pixel wide at any ratio.
+        Pixellinie(p, m_linie.p1(), m_linie.p2(), ZuQColor(m_farbe));
         return;
     }
     p.save();
