@@ -1,6 +1,7 @@
 #include "schriften.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -36,8 +37,15 @@ int Grundlinienausgleich(const QFont &font)
 {
     if (font.weight() != QFont::Black)
         return 0;
+    // Resolving a face's metrics is slow; the board has many labels in few fonts.
+    static QHash<QString, int> bekannt;
+    const QString schluessel = font.key();
+    if (const auto it = bekannt.constFind(schluessel); it != bekannt.constEnd())
+        return *it;
     const int sollAufstieg = static_cast<int>(std::lround(font.pixelSize() * 1.1));
-    return std::max(0, sollAufstieg - QFontMetrics(font).ascent());
+    const int ausgleich = std::max(0, sollAufstieg - QFontMetrics(font).ascent());
+    bekannt.insert(schluessel, ausgleich);
+    return ausgleich;
 }
 
 QFont Standardschrift()
