@@ -195,9 +195,7 @@ void Beschriftung::malen(QPainter &p) const
     p.setPen(ZuQColor(m_foreColor));
     int flags = Qt::AlignTop | (m_umbrechen ? Qt::TextWordWrap : 0);
     flags |= m_ausrichtung == Mitte ? Qt::AlignHCenter : (m_ausrichtung == Rechts ? Qt::AlignRight : Qt::AlignLeft);
-    if (m_grundlinie < 0)
-        m_grundlinie = Grundlinienausgleich(m_font);
-    p.drawText(m_rechteck.adjusted(0, m_grundlinie, 0, 0), flags, m_caption);
+    p.drawText(m_rechteck.adjusted(0, Grundlinienausgleich(m_font), 0, 0), flags, m_caption);
     p.restore();
 }
 

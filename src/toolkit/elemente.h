@@ -126,8 +126,6 @@ private:
     QRect m_rechteck;
     QString m_caption;
     QFont m_font;
-    // Worked out lazily, once: asking the font's metrics on every paint costs at start-up.
-    mutable int m_grundlinie = -1;
     std::uint32_t m_foreColor;
     std::uint32_t m_backColor = 0xFFFFFF;
     int m_backStyle = 0;
