@@ -16,14 +16,14 @@ QFont Schrift(Schriftart art, double punkte, bool fett, bool kursiv)
     switch (art) {
     case Schriftart::MsSansSerif:
     case Schriftart::Arial:
-        font.setFamilies(QStringList() << QStringLiteral("Liberation Sans") << QStringLiteral("Arial"));
+        font.setFamily(QStringLiteral("Liberation Sans"));
         break;
     case Schriftart::ArialNarrow:
-        font.setFamilies(QStringList() << QStringLiteral("Liberation Sans Narrow") << QStringLiteral("Arial Narrow"));
+        font.setFamily(QStringLiteral("Liberation Sans Narrow"));
         break;
     case Schriftart::ArialBlack:
         // The heaviest weight of a sans that ships in Debian stands in for the black face.
-        font.setFamilies(QStringList() << QStringLiteral("Lato") << QStringLiteral("Arial Black"));
+        font.setFamily(QStringLiteral("Lato"));
         break;
     }
     font.setStyleHint(QFont::SansSerif);
