@@ -351,8 +351,18 @@ class Sitzung:
 
     def lebt(self):
         """The program is running and its event loop answers a ping."""
-        return (self.prozess.poll() is None
-                and self.x.ping(self.haupt, time.monotonic() + self.frist))
+        return self.antwortet() is True
+
+    def antwortet(self):
+        """Pings the program until it answers (True), it has ended (None) or the deadline has
+        passed (False)."""
+        ende = time.monotonic() + self.frist
+        while time.monotonic() < ende:
+            if self.prozess.poll() is not None:
+                return None
+            if self.x.ping(self.haupt, min(ende, time.monotonic() + 1.0)):
+                return True
+        return False
 
     # ---- xdotool ----
     def xdo(self, *args):

@@ -93,6 +93,19 @@ _changemap = _sig("XChangeKeyboardMapping", ctypes.c_int, ctypes.c_void_p, ctype
                   ctypes.POINTER(ctypes.c_ulong), ctypes.c_int)
 
 
+_FEHLERBEHANDLUNG = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+
+
+@_FEHLERBEHANDLUNG
+def _fehler_uebergehen(_dpy, _ereignis):
+    # A window may go between finding it and sending to it (the program closed it, or ended):
+    # Xlib's default handler would end the test's process.
+    return 0
+
+
+_sig("XSetErrorHandler", ctypes.c_void_p, _FEHLERBEHANDLUNG)(_fehler_uebergehen)
+
+
 class Verbindung:
     """One connection to the X server of a test."""
 
