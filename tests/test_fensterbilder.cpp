@@ -131,7 +131,7 @@ private slots:
     {
         const QIcon symbol = Programmsymbol();
         QVERIFY(symbol.availableSizes().contains(QSize(16, 16)));
-        QVERIFY(symbol.availableSizes().contains(QSize(256, 256)));
+        QVERIFY(symbol.availableSizes().contains(QSize(64, 64)));
         QVERIFY(symbol.availableSizes().contains(QSize(106, 136)));
     }
 };

@@ -67,7 +67,6 @@ Farbfuchs::Farbfuchs(Umgebung &umg)
       umgebung(umg)
 {
     setObjectName(QStringLiteral("Farbfuchs"));
-    flaeche().setHintergrund(0xC0C0C0, Bild(QStringLiteral("Hintergrund")));
     beimSchliessfeld = [this] { Beenden(); };
 
     menuesAnlegen();
@@ -77,6 +76,8 @@ Farbfuchs::Farbfuchs(Umgebung &umg)
     brettAnlegen();
     zaehlerAnlegen();
     tabfolgeSetzen();
+    // The largest picture last: it may still be decoding while the rest is built.
+    flaeche().setHintergrund(0xC0C0C0, Bild(QStringLiteral("Hintergrund")));
     BrettZugaenglichMachen(*this);
 
     Timer1(1) = new QTimer(this);

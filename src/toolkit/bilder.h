@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 
 namespace farbfuchs {
 
@@ -10,7 +11,11 @@ namespace farbfuchs {
 // every window that shows it. A missing picture gives a null pixmap.
 QPixmap Bild(const QString &name);
 
-// The program's icon: the box picture, with the smaller and larger sizes desktops ask for.
+// Starts decoding these pictures on a worker thread, so that decoding overlaps with the rest
+// of the start-up; Bild() takes each one over when it is first asked for.
+void BilderVorladen(const QStringList &namen);
+
+// The windows' icon: the box picture, with the smaller sizes title bars and task bars ask for.
 QIcon Programmsymbol();
 
 } // namespace farbfuchs

@@ -30,6 +30,9 @@ QFont Schrift(Schriftart art, double punkte, bool fett, bool kursiv)
     font.setPixelSize(static_cast<int>(std::lround(punkte * 96.0 / 72.0)));
     font.setWeight(art == Schriftart::ArialBlack ? QFont::Black : (fett ? QFont::Bold : QFont::Normal));
     font.setItalic(kursiv);
+    // Resolve the face now, while the windows are being built (and pictures decode on the
+    // other core), rather than at the first paint. Qt caches the result.
+    QFontMetrics(font).ascent();
     return font;
 }
 
