@@ -119,6 +119,17 @@ private slots:
             QVERIFY(!info.Visible());
         }
         QCOMPARE(b.InfoForm.erzeugt(), 1);
+        // Put away with the mouse, opened again: "ok" has the focus again.
+        b.InfoButton->click();
+        QTest::mouseClick(info.ButtonOK, Qt::LeftButton);
+        QVERIFY(!info.Visible());
+        b.activateWindow(); // where the keyboard goes once the window is hidden
+        QVERIFY(QTest::qWaitForWindowActive(&b));
+        b.InfoButton->click();
+        QVERIFY(QTest::qWaitForWindowActive(&info));
+        QTRY_COMPARE(QApplication::focusWidget(), info.ButtonOK);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!info.Visible());
         // Nothing in the game depends on the side windows.
         QCOMPARE(tisch.zustand().AlleGesetzt, Wahr);
         tisch.auswerten();

@@ -2,6 +2,7 @@
 
 #include "masse.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 
 namespace farbfuchs {
@@ -50,6 +51,10 @@ void Formular::Show()
         anordnen();
     QWidget::setVisible(true);
     raise();
+    activateWindow();
+    // Hiding took the keyboard focus away; shown again, the control that had it gets it back.
+    if (QWidget *fokus = focusWidget(); fokus && QApplication::activeWindow() == this && !fokus->hasFocus())
+        fokus->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Formular::setVisible(bool sichtbar)

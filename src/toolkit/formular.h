@@ -33,7 +33,7 @@ public:
     // Runs every time the window is created.
     virtual void Load() {}
 
-    // Shows the window without blocking and brings it to the front.
+    // Shows the window without blocking, brings it to the front and activates it.
     void Show();
     bool Visible() const { return isVisible(); }
     void setVisible(bool sichtbar) override;

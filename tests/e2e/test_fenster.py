@@ -170,6 +170,11 @@ def hilfe(s):
     einmal(INFO, INFO_CLIENT)
     s.klick_in(INFO_CLIENT, INFO_OK)
     s.warte_fenster_weg(INFO)
+    # Opened again, "ok" has the keyboard: Enter or the space bar put the window away.
+    for taste in ("Return", "space"):
+        s.klick_in(HAUPT_CLIENT, mitte(KACHEL["I"]))
+        s.taste(taste, fenster=einmal(INFO, INFO_CLIENT))
+        s.warte_fenster_weg(INFO)
 
     # The menus: Hilfe > Spielregeln and Hilfe > Info; both at once, each once.
     menue(s, "Hilfe", 2)
