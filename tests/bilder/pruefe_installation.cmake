@@ -5,20 +5,8 @@
 #
 # Usage: cmake -DBAUORDNER=... -DZIEL=... -DAPP_ID=... -DBINDIR=bin -DDATADIR=share -P pruefe_installation.cmake
 
-foreach(var BAUORDNER ZIEL APP_ID BINDIR DATADIR)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "${var} is missing")
-  endif()
-endforeach()
-
-function(fuehre_aus)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE aus ERROR_VARIABLE fehler)
-  if(NOT rc EQUAL 0)
-    list(JOIN ARGN " " befehl)
-    message(FATAL_ERROR "${befehl} failed (${rc}):\n${aus}${fehler}")
-  endif()
-  set(ausgabe "${aus}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/pruefhilfen.cmake)
+erwarte_variablen(BAUORDNER ZIEL APP_ID BINDIR DATADIR)
 
 file(REMOVE_RECURSE "${ZIEL}")
 fuehre_aus(${CMAKE_COMMAND} --install "${BAUORDNER}" --prefix "${ZIEL}")
