@@ -236,7 +236,8 @@ void FlaechenZugang::geaendert()
     }
     if (!m_meldungGeplant) {
         m_meldungGeplant = true;
-        QMetaObject::invokeMethod(&m_flaeche, [this] { melden(); }, Qt::QueuedConnection);
+        // Queued on an object of our own: should this go before the call runs, so does the call.
+        QMetaObject::invokeMethod(&m_kontext, [this] { melden(); }, Qt::QueuedConnection);
     }
 }
 

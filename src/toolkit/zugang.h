@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QObject>
 #include <QRect>
 #include <QString>
 #include <QVariant>
@@ -72,6 +73,7 @@ private:
     bool m_bekanntUngueltig = true;
     bool m_meldungGeplant = false;
     std::vector<QAccessible::Id> m_ids;
+    QObject m_kontext;
 };
 
 // Whether an accessibility client (a screen reader) listens. Besides asking the platform this
