@@ -99,11 +99,12 @@ QFont passendeSchrift(const SchriftWunsch &wunsch, const QString &text, int hoeh
     return gedehnt;
 }
 
-QRect setzeText(QPainter &maler, const QString &text, const QFont &font, const QColor &farbe,
-                int links, int oben)
+namespace {
+
+// Draws the text with its baseline origin at ursprung; answers where its ink lands.
+QRect zeichneText(QPainter &maler, const QString &text, const QFont &font, const QColor &farbe,
+                  const QRect &tinte, QPoint ursprung)
 {
-    const QRect tinte = tintenRahmen(text, font);
-    const QPoint ursprung(links - tinte.left(), oben - tinte.top());
     maler.save();
     maler.setRenderHint(QPainter::TextAntialiasing);
     maler.setFont(font);
@@ -113,18 +114,20 @@ QRect setzeText(QPainter &maler, const QString &text, const QFont &font, const Q
     return tinte.translated(ursprung);
 }
 
+} // namespace
+
+QRect setzeText(QPainter &maler, const QString &text, const QFont &font, const QColor &farbe,
+                int links, int oben)
+{
+    const QRect tinte = tintenRahmen(text, font);
+    return zeichneText(maler, text, font, farbe, tinte, QPoint(links - tinte.left(), oben - tinte.top()));
+}
+
 QRect setzeTextAufGrundlinie(QPainter &maler, const QString &text, const QFont &font,
                              const QColor &farbe, int links, int grundlinie)
 {
     const QRect tinte = tintenRahmen(text, font);
-    const QPoint ursprung(links - tinte.left(), grundlinie);
-    maler.save();
-    maler.setRenderHint(QPainter::TextAntialiasing);
-    maler.setFont(font);
-    maler.setPen(farbe);
-    maler.drawText(ursprung, text);
-    maler.restore();
-    return tinte.translated(ursprung);
+    return zeichneText(maler, text, font, farbe, tinte, QPoint(links - tinte.left(), grundlinie));
 }
 
 QRect pixelRahmen(const QImage &bild, const QRect &bereich,
