@@ -1,3 +1,4 @@
+#include "befehlszeile.h"
 #include "bilder.h"
 #include "farbfuchs.h"
 #include "qtdialoge.h"
@@ -11,6 +12,10 @@
 
 int main(int argc, char *argv[])
 {
+    // --help, --version, wrong options and a missing display end here, before Qt needs a screen.
+    farbfuchs::Startoptionen optionen;
+    if (const std::optional<int> ende = farbfuchs::BefehlszeileAuswerten(argc, argv, optionen))
+        return *ende;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Farbfuchs"));
     QApplication::setApplicationDisplayName(QString());
@@ -36,6 +41,7 @@ int main(int argc, char *argv[])
     farbfuchs::QtDialoge dialoge;
     farbfuchs::Uhrzufall zufall;
     farbfuchs::Umgebung umgebung{dialoge, zufall, &farbfuchs::Uhrzeit};
+    umgebung.farbsymbole = optionen.farbsymbole;
     farbfuchs::Farbfuchs brett(umgebung);
     brett.Starten();
     return QApplication::exec();

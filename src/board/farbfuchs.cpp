@@ -197,6 +197,7 @@ void Farbfuchs::brettAnlegen()
     for (int k = 1; k <= 5; ++k) {
         Figur &peg = f.neu<Figur>(Figur::Kreis, QRect(LoesungLinks[std::size_t(k - 1)], 1440, 375, 375));
         peg.setBorderColor(Dunkelrot);
+        peg.setFarbsymbol(umgebung.farbsymbole);
         Loesungsreihe(k) = &peg;
     }
     Line2(1) = &f.neu<Linie>(QPoint(1005, 1400), QPoint(1005, 1860), Braun, 5);
@@ -217,6 +218,7 @@ void Farbfuchs::brettAnlegen()
             Figur &rate = f.neu<Figur>(Figur::Kreis, QRect(RatespalteLinks[std::size_t(k - 1)], m.rate, 375, 375));
             rate.setBorderColor(Dunkelrot);
             rate.setFillStyle(Figur::Voll);
+            rate.setFarbsymbol(umgebung.farbsymbole);
             Testreihe(n)(k) = &rate;
         }
         const QRect nummer = n <= 9 ? QRect(360, m.nummer, 255, 495)

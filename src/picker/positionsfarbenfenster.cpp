@@ -86,6 +86,7 @@ PositionsFarbenfenster::PositionsFarbenfenster(Farbfuchs &brett)
         QWidget *eltern = imRahmen ? static_cast<QWidget *>(FrameFarben) : &f;
         const QRect platz = imRahmen ? QRect(120, oben - 840, 1095, 600) : QRect(2520, oben, 1095, 600);
         auto *knopf = new Knopf(eltern, platz, farbe.wert, QText(farbe.beschriftung));
+        knopf->setFarbsymbol(m_brett.umgebung.farbsymbole);
         connect(knopf, &QAbstractButton::clicked, this, [this, code] { FarbeSetzen(code); });
         m_farbknoepfe[std::size_t(code - 1)] = knopf;
     }

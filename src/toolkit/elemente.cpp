@@ -1,5 +1,6 @@
 #include "elemente.h"
 
+#include "farbmarke.h"
 #include "flaeche.h"
 #include "pixellinie.h"
 #include "schriften.h"
@@ -74,6 +75,12 @@ void Figur::setBackStyle(int stil)
         neuMalen();
 }
 
+void Figur::setFarbsymbol(bool an)
+{
+    if (aendern(m_farbsymbol, an))
+        neuMalen();
+}
+
 void Figur::malen(QPainter &p) const
 {
     QRect box = m_rechteck;
@@ -100,6 +107,8 @@ void Figur::malen(QPainter &p) const
         flaeche(ZuQColor(m_backColor));
     if (m_fillStyle == Voll)
         flaeche(ZuQColor(m_fillColor));
+    if (m_farbsymbol && m_fillStyle == Voll)
+        FarbmarkeMalen(p, box, m_fillColor);
     if (rand) {
         QPen stift(ZuQColor(m_borderColor), b);
         stift.setJoinStyle(Qt::MiterJoin);

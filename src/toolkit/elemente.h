@@ -68,6 +68,9 @@ public:
     void setBackColor(std::uint32_t farbe);
     // BackStyle 1 (opaque) paints BackColor behind the fill.
     void setBackStyle(int stil);
+    // With colour symbols on, a solid fill of one of the eight colours carries its mark.
+    bool Farbsymbol() const { return m_farbsymbol; }
+    void setFarbsymbol(bool an);
 
 private:
     Form m_form;
@@ -79,6 +82,7 @@ private:
     int m_borderStyle = 1;
     std::uint32_t m_backColor = 0xFFFFFF;
     int m_backStyle = 0;
+    bool m_farbsymbol = false;
 };
 
 // Line between two points, its width centred on it.

@@ -1,10 +1,13 @@
 #include "knopf.h"
 
+#include "farbmarke.h"
 #include "pixellinie.h"
 
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+
+#include <algorithm>
 
 namespace farbfuchs {
 
@@ -34,6 +37,25 @@ void Knopf::setFlach(bool flach)
     update();
 }
 
+void Knopf::setFarbsymbol(bool an)
+{
+    m_farbsymbol = an;
+    update();
+}
+
+void Knopf::farbsymbolMalen(QPainter &p, bool unten) const
+{
+    if (!m_farbsymbol)
+        return;
+    // A square at the left end of the face, clear of the centred caption of a picker button;
+    // it moves with the face when held down.
+    const int kante = std::min(height(), 28);
+    QRect feld(0, (height() - kante) / 2, kante, kante);
+    if (unten)
+        feld.translate(1, 1);
+    FarbmarkeMalen(p, feld, m_backColor);
+}
+
 void Knopf::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
@@ -56,6 +78,7 @@ void Knopf::paintEvent(QPaintEvent *)
             p.drawPixmap(oben, style()->generatedIconPixmap(QIcon::Disabled, bild, &opt));
         }
     }
+    farbsymbolMalen(p, unten);
     if (!text().isEmpty()) {
         QStyleOption opt;
         opt.initFrom(this);

@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
+class QPainter;
+
 namespace farbfuchs {
 
 // A command button in the graphical style: its back colour, a picture centred on the face and
@@ -21,6 +23,10 @@ public:
     void setDownPicture(const QPixmap &bild);
     void setFlach(bool flach);
     std::uint32_t BackColor() const { return m_backColor; }
+    // With colour symbols on, a button of one of the eight colours carries its mark at the
+    // left end of its face.
+    bool Farbsymbol() const { return m_farbsymbol; }
+    void setFarbsymbol(bool an);
 
     QSize sizeHint() const override { return size(); }
 
@@ -32,6 +38,9 @@ private:
     QPixmap m_bild;
     QPixmap m_gedrueckt;
     bool m_flach = false;
+    bool m_farbsymbol = false;
+
+    void farbsymbolMalen(QPainter &p, bool unten) const;
 };
 
 // A picture box: shows its picture from the top-left corner, cut at its edges, inside an

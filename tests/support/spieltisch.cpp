@@ -6,10 +6,11 @@
 
 namespace farbfuchs::test {
 
-Spieltisch::Spieltisch(const char *geheimnis)
+Spieltisch::Spieltisch(const char *geheimnis, bool farbsymbole)
 {
     naechstesGeheimnis(geheimnis);
     m_umgebung = std::make_unique<Umgebung>(Umgebung{dialoge, zufall, [] { return QStringLiteral("12:34:56"); }});
+    m_umgebung->farbsymbole = farbsymbole;
     m_brett = std::make_unique<Farbfuchs>(*m_umgebung);
     m_brett->Starten();
 }

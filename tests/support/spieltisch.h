@@ -13,8 +13,8 @@ namespace farbfuchs::test {
 class Spieltisch
 {
 public:
-    // Starts the game with the given secret (five digits 1 to 8).
-    explicit Spieltisch(const char *geheimnis = "12345");
+    // Starts the game with the given secret (five digits 1 to 8), with or without colour symbols.
+    explicit Spieltisch(const char *geheimnis = "12345", bool farbsymbole = false);
 
     Farbfuchs &brett() { return *m_brett; }
     PositionsFarbenfenster &picker() { return *m_brett->PositionsFarbenfensterForm; }
