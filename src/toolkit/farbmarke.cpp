@@ -4,8 +4,8 @@
 #include "masse.h"
 #include "schriften.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <cmath>
 
@@ -47,22 +47,24 @@ std::optional<Farbmarke> FarbmarkeFuer(std::uint32_t bbggrr)
 
 void FarbmarkeMalen(QPainter &p, const QRect &feld, std::uint32_t bbggrr)
 {
-    const std::optional<Farbmarke> symbol = FarbmarkeFuer(bbggrr);
-    if (!symbol)
+    const std::optional<Farbmarke> marke = FarbmarkeFuer(bbggrr);
+    if (!marke)
         return;
-    // A bold 16-pixel digit stands 11 to 12 pixels tall: large enough to read on a peg of
-    // 25 pixels, small enough to leave a ring of the colour around it.
+    // A bold 16-pixel digit stands 11 pixels tall: large enough to read on a peg of 25 pixels,
+    // small enough to leave a ring of the colour around it.
     static const QFont schrift = Schrift(Schriftart::Arial, 12, true);
+    // The digit as an outline: its ink is centred exactly, whatever the digit's side bearings,
+    // and filled at the device's resolution, the same shape at every scale factor.
+    QPainterPath pfad;
+    pfad.addText(0, 0, schrift, marke->zeichen);
+    const QRectF tinte = pfad.boundingRect();
+    QPointF ecke = QRectF(feld).center() - QPointF(tinte.width(), tinte.height()) / 2;
+    // The ink's top-left corner on a device pixel's corner keeps the straight edges sharp.
+    const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
+    ecke = QPointF(std::round(ecke.x() * dpr), std::round(ecke.y() * dpr)) / dpr;
     p.save();
-    p.setFont(schrift);
-    p.setPen(symbol->farbe);
-    p.setRenderHint(QPainter::TextAntialiasing, true);
-    // Centre the digit's ink, not its advance box: the digits' side bearings differ.
-    const QRectF tinte = QFontMetricsF(schrift, p.device()).tightBoundingRect(symbol->zeichen);
-    const QPointF mitte = QRectF(feld).center();
-    // Whole logical pixels keep the glyph on the same raster grid at ratio 1 and 2.
-    const QPointF grundlinie(std::round(mitte.x() - tinte.center().x()), std::round(mitte.y() - tinte.center().y()));
-    p.drawText(grundlinie, symbol->zeichen);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.fillPath(pfad.translated(ecke - tinte.topLeft()), marke->farbe);
     p.restore();
 }
 

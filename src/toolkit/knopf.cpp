@@ -43,14 +43,19 @@ void Knopf::setFarbsymbol(bool an)
     update();
 }
 
+int Knopf::farbsymbolBreite() const
+{
+    return m_farbsymbol && FarbmarkeFuer(m_backColor) ? std::min(width() / 3, 24) : 0;
+}
+
 void Knopf::farbsymbolMalen(QPainter &p, bool unten) const
 {
-    if (!m_farbsymbol)
+    // At the left end of the face; the caption is centred on the rest. The mark moves with
+    // the face when held down.
+    const int breite = farbsymbolBreite();
+    if (breite == 0)
         return;
-    // A square at the left end of the face, clear of the centred caption of a picker button;
-    // it moves with the face when held down.
-    const int kante = std::min(height(), 28);
-    QRect feld(0, (height() - kante) / 2, kante, kante);
+    QRect feld(0, 0, breite, height());
     if (unten)
         feld.translate(1, 1);
     FarbmarkeMalen(p, feld, m_backColor);
@@ -84,7 +89,7 @@ void Knopf::paintEvent(QPaintEvent *)
         opt.initFrom(this);
         QPalette pal = palette();
         pal.setColor(QPalette::ButtonText, Qt::black);
-        const QRect textfeld = unten ? r.translated(1, 1) : r;
+        const QRect textfeld = (unten ? r.translated(1, 1) : r).adjusted(farbsymbolBreite(), 0, 0, 0);
         style()->drawItemText(&p, textfeld, Qt::AlignCenter | Qt::TextShowMnemonic, pal, isEnabled(), text(),
                               QPalette::ButtonText);
     }

@@ -24,7 +24,7 @@ public:
     void setFlach(bool flach);
     std::uint32_t BackColor() const { return m_backColor; }
     // With colour symbols on, a button of one of the eight colours carries its mark at the
-    // left end of its face.
+    // left end of its face, the caption centred on the rest.
     bool Farbsymbol() const { return m_farbsymbol; }
     void setFarbsymbol(bool an);
 
@@ -40,6 +40,8 @@ private:
     bool m_flach = false;
     bool m_farbsymbol = false;
 
+    // The width of the mark's place at the left end of the face; 0 without a mark.
+    int farbsymbolBreite() const;
     void farbsymbolMalen(QPainter &p, bool unten) const;
 };
 
