@@ -44,6 +44,11 @@ foreach(zeile "Exec=farbfuchs" "Icon=${APP_ID}" "Name=Farbfuchs" "Categories=Gam
     message(FATAL_ERROR "desktop entry lacks the line \"${zeile}\"")
   endif()
 endforeach()
+# The desktop's menu offers the game with colour symbols as an action of the entry.
+if(NOT eintrag MATCHES "\nActions=Farbsymbole;\n"
+   OR NOT eintrag MATCHES "\n\\[Desktop Action Farbsymbole\\]\nName=Mit Farbsymbolen spielen\nExec=[^\n]*farbfuchs --farbsymbole\n")
+  message(FATAL_ERROR "desktop entry lacks the action \"Mit Farbsymbolen spielen\" (farbfuchs --farbsymbole)")
+endif()
 file(READ "${metadaten}" meta)
 string(FIND "${meta}" "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>" stelle)
 if(stelle EQUAL -1)
