@@ -5,6 +5,7 @@
 #include "farbtabelle.h"
 #include "spieltisch.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include <cmath>
@@ -96,6 +97,20 @@ Marke lesen(const QImage &b, const QRectF &logisch, qreal d, const QColor &fuell
 QRectF innen(const Figur &peg)
 {
     return QRectF(peg.rechteck()).adjusted(3, 3, -3, -3);
+}
+
+// What a screen reader reads on a window: the names of its controls and painted items, in order.
+QStringList namen(QWidget &flaeche)
+{
+    QStringList liste;
+    QAccessibleInterface *f = QAccessible::queryAccessibleInterface(&flaeche);
+    for (int i = 0; i < f->childCount(); ++i) {
+        QAccessibleInterface *kind = f->child(i);
+        liste << (kind ? kind->text(QAccessible::Name) : QString());
+        for (int j = 0; kind && j < kind->childCount(); ++j)
+            liste << (kind->child(j) ? kind->child(j)->text(QAccessible::Name) : QString());
+    }
+    return liste;
 }
 
 QString text(const QPointF &p)
@@ -263,6 +278,22 @@ private slots:
         };
         vergleichen(an.brett().flaeche(), aus.brett().flaeche(), farbstecker);
         vergleichen(an.picker().flaeche(), aus.picker().flaeche(), knoepfe);
+    }
+
+    // A screen reader hears the same with and without the marks: the names say the colours.
+    void namenUnveraendert()
+    {
+        Spieltisch an("36718", true), aus("36718");
+        for (Spieltisch *tisch : {&an, &aus}) {
+            tisch->raten("12345");
+            tisch->setzen(1, 8);
+        }
+        const QStringList brett = namen(an.brett().flaeche());
+        QVERIFY(brett.size() > 60);
+        QCOMPARE(brett, namen(aus.brett().flaeche()));
+        const QStringList picker = namen(an.picker().flaeche());
+        QVERIFY(picker.contains(QStringLiteral("grün")));
+        QCOMPARE(picker, namen(aus.picker().flaeche()));
     }
 };
 
