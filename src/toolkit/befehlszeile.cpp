@@ -10,14 +10,14 @@ namespace farbfuchs {
 
 namespace {
 
-// The options QGuiApplication, QApplication and the X11 platform take out of argv themselves
-// (with one dash or two); the first group takes a value in the next argument.
+// The options QGuiApplication, QApplication and the X11 platform take out of argv themselves,
+// with one dash or two: those that take the next argument as their value, switches, and those
+// that also come as -name=value.
 constexpr std::array<std::string_view, 16> QtOptionenMitWert{
     "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "geometry",
     "qwindowtitle", "title", "qwindowicon", "icon", "session", "display", "name", "visual",
     "style", "stylesheet"};
 constexpr std::array<std::string_view, 5> QtSchalter{"reverse", "nograb", "dograb", "testability", "widgetcount"};
-// These also come as -name=value.
 constexpr std::array<std::string_view, 3> QtOptionenMitGleich{"style", "stylesheet", "qmljsdebugger"};
 
 bool enthaelt(auto const &liste, const QString &name)
