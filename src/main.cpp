@@ -1,3 +1,4 @@
+#include "anwendung.h"
 #include "bilder.h"
 #include "farbfuchs.h"
 #include "qtdialoge.h"
@@ -11,7 +12,7 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    farbfuchs::Anwendung app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Farbfuchs"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("de.qlogikbau.Farbfuchs"));
