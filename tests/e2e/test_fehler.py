@@ -8,6 +8,7 @@ Environment: FARBFUCHS_E2E_FEHLERPROBE, the path of the fehlerprobe library.
 """
 
 import os
+import shlex
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
@@ -20,9 +21,15 @@ FEHLERSTATUS = 70
 def interner_fehler(s):
     probe = os.environ.get("FARBFUCHS_E2E_FEHLERPROBE")
     pruefe(probe and os.path.exists(probe), f"no fehlerprobe library at {probe!r}")
-    s.env["LD_PRELOAD"] = probe
-    # The sanitizer runtime wants to come first; the probe is preloaded before it.
-    s.env["ASAN_OPTIONS"] = (s.env.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0").lstrip(":")
+    # Preloaded into the program alone, not into the tools that look at it: started through a
+    # script. The sanitizer runtime wants to come first; the probe is preloaded before it.
+    asan = (s.env.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0").lstrip(":")
+    start = os.path.join(s.ordner, "farbfuchs-mit-fehlerprobe")
+    with open(start, "w") as f:
+        f.write(f"#!/bin/sh\nLD_PRELOAD={shlex.quote(probe)} ASAN_OPTIONS={shlex.quote(asan)} "
+                f"exec {shlex.quote(s.programm)} \"$@\"\n")
+    os.chmod(start, 0o755)
+    s.programm = start
     s.starten()
     Spieler(s).frage_beantworten()
     s.keine_box()
