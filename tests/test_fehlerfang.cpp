@@ -4,7 +4,6 @@
 #include "anwendung.h"
 #include "fakedialoge.h"
 
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -123,20 +122,22 @@ private slots:
         QVERIFY2(box.prompt.endsWith(QStringLiteral("(bei 1016 an QWidget \"Stoerer\")")), qPrintable(box.prompt));
     }
 
-    // The usual path: a slot connected to a button throws while the click is delivered.
+    // The usual path: a slot throws while a signal is delivered, here the tick of a timer as
+    // the board's clock has one. (A click would unwind through Qt's input handling, which
+    // leaks what it holds: the program ends right after, a test's leak check would not.)
     void ausnahmeImSlot()
     {
-        QPushButton knopf(QStringLiteral("Auswertung"));
-        QObject::connect(&knopf, &QPushButton::clicked, [] { stift(13); });
-        knopf.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&knopf));
-        QTimer::singleShot(0, &knopf, [&knopf] { QTest::mouseClick(&knopf, Qt::LeftButton); });
+        QTimer uhr;
+        uhr.setObjectName(QStringLiteral("Uhr"));
+        uhr.setSingleShot(true);
+        QObject::connect(&uhr, &QTimer::timeout, [] { stift(13); });
+        uhr.start(0);
 
         QCOMPARE(laufen(), Anwendung::Fehlerstatus);
         QCOMPARE(m_dialoge.boxen.size(), 1);
         const QString &text = m_dialoge.boxen[0].prompt;
-        QVERIFY2(text.contains(QStringLiteral("std::out_of_range")) && text.contains(QStringLiteral("MouseButtonRelease"))
-                     && text.contains(QStringLiteral("QPushButton")),
+        QVERIFY2(text.contains(QStringLiteral("std::out_of_range"))
+                     && text.endsWith(QStringLiteral("(bei Timer an QTimer \"Uhr\")")),
                  qPrintable(text));
     }
 
