@@ -1,3 +1,4 @@
+#include "anwendung.h"
 #include "befehlszeile.h"
 #include "bilder.h"
 #include "farbfuchs.h"
@@ -16,7 +17,7 @@ int main(int argc, char *argv[])
     farbfuchs::Startoptionen optionen;
     if (const std::optional<int> ende = farbfuchs::BefehlszeileAuswerten(argc, argv, optionen))
         return *ende;
-    QApplication app(argc, argv);
+    farbfuchs::Anwendung app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Farbfuchs"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("de.qlogikbau.Farbfuchs"));

@@ -1,13 +1,25 @@
 #include "enthuellung.h"
 
-#include <QCryptographicHash>
+#include "passwortschluessel.h"
+
+#include <sodium.h>
+
+#include <array>
 
 namespace farbfuchs {
 
 bool PasswortStimmt(const QString &antwort)
 {
-    const QByteArray digest = QCryptographicHash::hash(antwort.toUtf8(), QCryptographicHash::Sha256);
-    return digest.toHex() == QByteArrayLiteral(FARBFUCHS_PASSWORT_SHA256);
+    namespace p = passwortschluessel;
+    if (sodium_init() < 0)
+        return false;
+    const QByteArray text = antwort.toUtf8();
+    std::array<unsigned char, sizeof p::Schluessel> schluessel{};
+    // Fails only when the memory for the key is not to be had: then no answer is right.
+    if (crypto_pwhash(schluessel.data(), schluessel.size(), text.constData(), std::size_t(text.size()), p::Salz,
+                      p::Durchgaenge, p::Speicher, crypto_pwhash_ALG_ARGON2ID13) != 0)
+        return false;
+    return sodium_memcmp(schluessel.data(), p::Schluessel, schluessel.size()) == 0;
 }
 
 bool LoesungEnthuellen(Dialoge &dialoge, const std::string &loesungstext)

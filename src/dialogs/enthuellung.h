@@ -11,7 +11,8 @@ namespace farbfuchs {
 bool LoesungEnthuellen(Dialoge &dialoge, const std::string &loesungstext);
 
 // Whether the answer is the password, compared exactly (case-sensitive, nothing trimmed).
-// Only the password's SHA-256 digest is built into the program.
+// Only a slow salted key of the password is built into the program: a check takes about
+// 100 ms, which a player does not notice and which makes trying every password take weeks.
 bool PasswortStimmt(const QString &antwort);
 
 } // namespace farbfuchs

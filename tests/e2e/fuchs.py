@@ -465,6 +465,45 @@ class Sitzung:
                f"an unexpected box is shown: {self.titel_liste()}")
 
 
+# ---- Waiting for the screen ----------------------------------------------------------------
+# A window that moved or closed leaves the area it covered unpainted until the program has
+# repainted it, and a repaint reaches the screen in pieces; under load both take a while. So
+# every read of a screenshot waits for the state it expects, up to the session's deadline.
+def warte_auf_bild(s, pruefung, was, frist=None):
+    """Takes screenshots until pruefung(bild) passes, that is returns without raising Fehler.
+    Returns (screenshot, what pruefung returned). At the deadline, raises pruefung's last
+    Fehler."""
+    letzter = []
+
+    def versuch():
+        bild = s.bild()
+        try:
+            return bild, pruefung(bild)
+        except Fehler as e:
+            letzter[:] = [e]
+            return None
+    try:
+        return s.warte(versuch, was, frist)
+    except Fehler as abgelaufen:
+        if letzter:
+            raise Fehler(f"{letzter[0]} (waited {frist or s.frist:.0f} s for {was})") from abgelaufen
+        raise
+
+
+def lies_stabil(s, lesen, was, frist=None):
+    """Reads a value off screenshots with lesen(bild) until two screenshots in a row give the
+    same value, so that a repaint caught half-way is never taken for the state."""
+    vorher = []
+
+    def gleich(bild):
+        wert = lesen(bild)
+        wie_vorher = vorher == [wert]
+        vorher[:] = [wert]
+        pruefe(wie_vorher, f"{was} changed from one screenshot to the next")
+        return wert
+    return warte_auf_bild(s, gleich, was, frist)[1]
+
+
 # ---- Reading the board ---------------------------------------------------------------------
 def auf_haupt(punkt):
     return (HAUPT_CLIENT[0] + punkt[0], HAUPT_CLIENT[1] + punkt[1])
@@ -586,7 +625,8 @@ class Spieler:
 
     def warte_auswertung(self, reihe):
         """After evaluating row `reihe`: waits until the next row is the active one or a box
-        shows. Returns (red, white) read off the screen, or None if a box came first."""
+        shows. Returns ((red, white) read off the screen, False), or (None, True) if a box came
+        first: the box may cover the row."""
         def fertig():
             if self.s.fenster(MELDUNG) or self.s.fenster(BOX):
                 return "box"
@@ -594,9 +634,9 @@ class Spieler:
             if reihe < 12 and nummer_gelb(bild, reihe + 1):
                 return bild
             return None
-        ergebnis = self.s.warte(fertig, f"the evaluation of row {reihe}")
-        bild = self.s.bild()
-        return schluessel_lesen(bild, reihe), ergebnis == "box"
+        if self.s.warte(fertig, f"the evaluation of row {reihe}") == "box":
+            return None, True
+        return lies_stabil(self.s, lambda bild: schluessel_lesen(bild, reihe), f"the key pegs of row {reihe}"), False
 
 
 def pruefe_reihen_gegen_loesung(bild, gespielt):

@@ -12,7 +12,7 @@ from fuchs import (BOX, FRAGE, FRAGE_CLIENT, HAUPT, HAUPT_CLIENT, HILFE, HILFE_C
                    INFO_CLIENT, INFO_OK, KACHEL, KNOPF_F, MELDUNG, PICKER, PICKER_CLIENT, SCHWARZ, UHR,
                    AUSWERTUNGSSTREIFEN, Spieler, auf_haupt, aktive_reihe, ausfuehren, farbknopf,
                    haupt_rechteck, kachel_bunt, mitte, nah, nummer_braun, nummer_gelb, pruefe, rate_lesen,
-                   schluessel_lesen, spalte_gewaehlt, spaltenknopf, z_bunt, zaehler_farbe)
+                   schluessel_lesen, spalte_gewaehlt, spaltenknopf, warte_auf_bild, z_bunt, zaehler_farbe)
 
 # Menu titles in the main window's menu bar (screen x) and the height of a menu item.
 MENUE_Y = 39
@@ -50,22 +50,24 @@ def start(s):
     spieler.frage_beantworten(alleine=True)
     pruefe(s.fenster(HAUPT) and s.fenster(PICKER), "the board and the picker stay after the question")
 
-    bild = s.bild()
-    pruefe(nummer_gelb(bild, 1), "row number 1 is not light yellow")
-    for reihe in range(2, 13):
-        pruefe(nummer_braun(bild, reihe), f"row number {reihe} is not brown")
-    for reihe in range(1, 13):
-        pruefe(rate_lesen(bild, reihe) == (0,) * 5, f"guess pegs of row {reihe} are not all black")
-        pruefe(schluessel_lesen(bild, reihe) == (0, 0), f"key pegs of row {reihe} are not all black")
-    for leiste in (1, 2):
-        for k in range(1, 31):
-            pruefe(nah(zaehler_farbe(bild, leiste, k), SCHWARZ, 30), f"dot {k} of bar {leiste} is not black")
-    for buchstabe in "BANRIH":
-        pruefe(kachel_bunt(bild, buchstabe), f"toolbar button {buchstabe} is not enabled")
-    pruefe(not kachel_bunt(bild, "P"), "the picker button P is enabled while the picker shows")
-    pruefe(not z_bunt(bild), "Übertrag is enabled before any evaluation")
-    pruefe(spalte_gewaehlt(bild, 1) and not any(spalte_gewaehlt(bild, k) for k in range(2, 6)),
-           "column 1 is not the only column chosen")
+    # The question window covered part of the board: read it once repainted.
+    def anfang(bild):
+        pruefe(nummer_gelb(bild, 1), "row number 1 is not light yellow")
+        for reihe in range(2, 13):
+            pruefe(nummer_braun(bild, reihe), f"row number {reihe} is not brown")
+        for reihe in range(1, 13):
+            pruefe(rate_lesen(bild, reihe) == (0,) * 5, f"guess pegs of row {reihe} are not all black")
+            pruefe(schluessel_lesen(bild, reihe) == (0, 0), f"key pegs of row {reihe} are not all black")
+        for leiste in (1, 2):
+            for k in range(1, 31):
+                pruefe(nah(zaehler_farbe(bild, leiste, k), SCHWARZ, 30), f"dot {k} of bar {leiste} is not black")
+        for buchstabe in "BANRIH":
+            pruefe(kachel_bunt(bild, buchstabe), f"toolbar button {buchstabe} is not enabled")
+        pruefe(not kachel_bunt(bild, "P"), "the picker button P is enabled while the picker shows")
+        pruefe(not z_bunt(bild), "Übertrag is enabled before any evaluation")
+        pruefe(spalte_gewaehlt(bild, 1) and not any(spalte_gewaehlt(bild, k) for k in range(2, 6)),
+               "column 1 is not the only column chosen")
+    warte_auf_bild(s, anfang, "the board and picker of a new game")
 
     # The clock shows text, and it runs.
     uhr = haupt_rechteck(UHR)
@@ -94,8 +96,8 @@ def start(s):
     pruefe(s.geometrie(box)[3] < hoehe_unvollstaendig, "the closed-picker box is the missing-columns box")
     s.taste("Return", fenster=box)
     s.warte_fenster_weg(MELDUNG)
-    bild = s.bild()
-    pruefe(aktive_reihe(bild) == 1 and schluessel_lesen(bild, 1) == (0, 0), "the row was evaluated all the same")
+    warte_auf_bild(s, lambda bild: pruefe(aktive_reihe(bild) == 1 and schluessel_lesen(bild, 1) == (0, 0),
+                                          "the row was evaluated all the same"), "row 1 where the box was")
 
     # P shows the picker again, where it was; now the row is evaluated.
     s.klick_in(HAUPT_CLIENT, mitte(KACHEL["P"]))
@@ -103,8 +105,9 @@ def start(s):
     pruefe_client(s, picker, PICKER_CLIENT, True)
     s.warte(lambda: not kachel_bunt(s.bild(), "P"), "the picker button P to become disabled")
     spieler.auswerten_klicken()
-    (rot, weiss), box = spieler.warte_auswertung(1)
+    ergebnis, box = spieler.warte_auswertung(1)
     pruefe(not box, "a box came up at the evaluation")
+    rot, weiss = ergebnis
     pruefe(rot + weiss <= 5, f"impossible key pegs {rot} red, {weiss} white")
     s.warte(lambda: z_bunt(s.bild()), "Übertrag to become enabled after the evaluation")
 
@@ -133,10 +136,11 @@ def schliessfeld(s):
     # Reopened, it starts again from column 1, and without Übertrag.
     s.klick_in(HAUPT_CLIENT, mitte(KACHEL["P"]))
     s.warte_fenster(PICKER)
-    bild = s.warte(lambda: (lambda b: b if spalte_gewaehlt(b, 1) else None)(s.bild()),
-                   "column 1 to be chosen in the reopened picker")
-    pruefe(not spalte_gewaehlt(bild, 3), "column 3 is still chosen")
-    pruefe(not z_bunt(bild), "Übertrag is enabled in the reopened picker")
+    def neu_geoeffnet(bild):
+        pruefe(spalte_gewaehlt(bild, 1), "column 1 is not chosen in the reopened picker")
+        pruefe(not spalte_gewaehlt(bild, 3), "column 3 is still chosen")
+        pruefe(not z_bunt(bild), "Übertrag is enabled in the reopened picker")
+    warte_auf_bild(s, neu_geoeffnet, "the reopened picker")
     s.klick_in(PICKER_CLIENT, farbknopf(2))
     spieler.warte_peg(2, 1, 2)
 

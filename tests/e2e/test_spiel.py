@@ -13,20 +13,15 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 from fuchs import (BLAU, BOX, FARBEN, FARBTASTE, FRAGE, GELB, HAUPT, HAUPT_CLIENT, KACHEL, KNOPF_Z, MELDUNG,
                    PICKER, PICKER_CLIENT, ROT, SCHWARZ, TESTBUTTON, Fehler, Loeser, Spieler, aktive_reihe,
                    ausfuehren, kachel_bunt, loesung_lesen, mitte, nah, nummer_gelb, pruefe,
-                   pruefe_reihen_gegen_loesung, rate_lesen, schluessel_lesen, z_bunt, zaehler_farbe,
-                   zufallsquelle)
+                   pruefe_reihen_gegen_loesung, rate_lesen, schluessel_lesen, warte_auf_bild, z_bunt,
+                   zaehler_farbe, zufallsquelle)
 
 
-def warte_loesung(s):
-    """Waits until the solution row shows five colours; returns that screenshot."""
-    def gezeigt():
-        bild = s.bild()
-        try:
-            loesung_lesen(bild)
-        except Fehler:
-            return None
-        return bild
-    return s.warte(gezeigt, "the solution row to show the secret")
+def warte_reihen_gegen_loesung(s, gespielt):
+    """Waits until the solution row shows the secret and every row played, repainted where a
+    box covered it, agrees with it; returns the secret."""
+    return warte_auf_bild(s, lambda bild: pruefe_reihen_gegen_loesung(bild, gespielt),
+                          "the rows to agree with the solution shown")[1]
 
 
 def warte_punkt(s, leiste, k, farbe):
@@ -37,25 +32,27 @@ def warte_punkt(s, leiste, k, farbe):
 
 def pruefe_leisten(s, blau, rot):
     """The bars show exactly the dots given, {dot: colour}, every other dot black."""
-    bild = s.bild()
-    for leiste, soll in ((1, blau), (2, rot)):
-        for k in range(1, 31):
-            farbe = soll.get(k, SCHWARZ)
-            ist = zaehler_farbe(bild, leiste, k)
-            pruefe(nah(ist, farbe, 30), f"dot {k} of bar {leiste} is {ist}, expected {farbe}")
+    def leisten(bild):
+        for leiste, soll in ((1, blau), (2, rot)):
+            for k in range(1, 31):
+                farbe = soll.get(k, SCHWARZ)
+                ist = zaehler_farbe(bild, leiste, k)
+                pruefe(nah(ist, farbe, 30), f"dot {k} of bar {leiste} is {ist}, expected {farbe}")
+    warte_auf_bild(s, leisten, "the bars")
 
 
 def pruefe_neues_brett(s):
-    bild = s.bild()
-    for reihe in range(1, 13):
-        pruefe(rate_lesen(bild, reihe) == (0,) * 5, f"row {reihe} still shows guess pegs")
-        pruefe(schluessel_lesen(bild, reihe) == (0, 0), f"row {reihe} still shows key pegs")
-    pruefe(aktive_reihe(bild) == 1, "row 1 is not the active row of the new game")
-    try:
-        loesung_lesen(bild)
-    except Fehler:
-        return
-    raise Fehler("the solution row still shows the secret in the new game")
+    def neu(bild):
+        for reihe in range(1, 13):
+            pruefe(rate_lesen(bild, reihe) == (0,) * 5, f"row {reihe} still shows guess pegs")
+            pruefe(schluessel_lesen(bild, reihe) == (0, 0), f"row {reihe} still shows key pegs")
+        pruefe(aktive_reihe(bild) == 1, "row 1 is not the active row of the new game")
+        try:
+            loesung_lesen(bild)
+        except Fehler:
+            return
+        raise Fehler("the solution row still shows the secret in the new game")
+    warte_auf_bild(s, neu, "the new game's empty board")
 
 
 def box_beantworten(s, wid, *tasten):
@@ -86,8 +83,7 @@ def spielen(s, eingabe, zufall, reihe_auswerten):
         raise Fehler("twelve rows evaluated, but no box")
     wid = s.warte_fenster(MELDUNG)
     s.box_beiseite(wid)
-    bild = warte_loesung(s)
-    geheim = pruefe_reihen_gegen_loesung(bild, gespielt)
+    geheim = warte_reihen_gegen_loesung(s, gespielt)
     gewonnen = gespielt[reihe] == geheim
     pruefe(gewonnen or reihe == 12, f"the game ended after row {reihe} without being won")
     s.log(f"secret {geheim}, {'won' if gewonnen else 'lost'} in {reihe} rows")
@@ -120,9 +116,10 @@ def gewinnen(s):
     pruefe_leisten(s, punkte, {})
 
     # Won: evaluation is off until a new game, the picker takes no colours.
-    bild = s.bild()
-    pruefe(not kachel_bunt(bild, "A"), "the toolbar's A is still enabled after the win")
-    pruefe(not z_bunt(bild), "Übertrag is enabled after the win")
+    def aus(bild):
+        pruefe(not kachel_bunt(bild, "A"), "the toolbar's A is still enabled after the win")
+        pruefe(not z_bunt(bild), "Übertrag is enabled after the win")
+    bild, _ = warte_auf_bild(s, aus, "evaluation and Übertrag to be off after the win")
     reihe = len(gespielt)
     spieler.auswerten_klicken()
     s.klick_in(PICKER_CLIENT, mitte(KNOPF_Z))
@@ -156,7 +153,8 @@ def verloren_durch_uebertrag(s, spieler, rate):
         pruefe(not box or reihe == 12, f"a box after row {reihe}")
     wid = s.erwarte_box(MELDUNG, "blau")
     s.box_beiseite(wid)
-    pruefe_reihen_gegen_loesung(warte_loesung(s), {r: rate for r in range(1, 13)})
+    geheim = warte_reihen_gegen_loesung(s, {r: rate for r in range(1, 13)})
+    pruefe(geheim != tuple(rate), f"the guess {rate} is the secret; run again")
     return wid
 
 
@@ -170,7 +168,8 @@ def verlieren(s):
     warte_punkt(s, 1, 12, BLAU)
     pruefe_leisten(s, {12: BLAU}, {})
     pruefe_neues_brett(s)
-    pruefe(not z_bunt(s.bild()), "Übertrag is enabled at the start of the new game")
+    warte_auf_bild(s, lambda bild: pruefe(not z_bunt(bild), "Übertrag is enabled at the start of the new game"),
+                   "Übertrag to be off in the new game")
     s.keine_box()
 
     # No: the program ends.
