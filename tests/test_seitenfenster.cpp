@@ -18,6 +18,8 @@ const QString CrLf = QString(QChar(13)) + QChar(10);
 const QString Warnung = QStringLiteral("FALSCHES Passwort !") + CrLf + QStringLiteral("Sie sind NICHT der AUTOR dieses Programmes !")
     + CrLf + CrLf + QStringLiteral("Starten Sie FARBFUCHS NEU!");
 const QString Passwortfrage = QStringLiteral("NUR für Q-LOGIKbau  !!") + CrLf + CrLf + QStringLiteral("Das Passwort bitte ?");
+// The password the program was built with.
+const QString Passwort = QStringLiteral(FARBFUCHS_PASSWORT);
 } // namespace
 
 class TestSeitenfenster : public QObject
@@ -141,7 +143,7 @@ private slots:
         Spieltisch tisch("35127");
         Farbfuchs &b = tisch.brett();
         tisch.zeileSetzen("13265");
-        tisch.dialoge.eingaben = {QStringLiteral("bzv583")};
+        tisch.dialoge.eingaben = {Passwort};
         b.TestButton->click();
         QCOMPARE(tisch.dialoge.boxen.size(), 2);
         QCOMPARE(tisch.dialoge.boxen[0].prompt, Passwortfrage);
@@ -157,12 +159,12 @@ private slots:
         // After a win, the code just solved; after the next game's start, the new one.
         tisch.auswerten();
         tisch.raten("35127");
-        tisch.dialoge.eingaben = {QStringLiteral("bzv583")};
+        tisch.dialoge.eingaben = {Passwort};
         b.TestButton->click();
         QCOMPARE(tisch.dialoge.boxen.last().prompt, QStringLiteral(" 35127"));
         tisch.naechstesGeheimnis("64646");
         b.NeuesSpiel->click();
-        tisch.dialoge.eingaben = {QStringLiteral("bzv583")};
+        tisch.dialoge.eingaben = {Passwort};
         b.TestButton->click();
         QCOMPARE(tisch.dialoge.boxen.last().prompt, QStringLiteral(" 64646"));
     }
@@ -170,11 +172,11 @@ private slots:
     void falschesPasswort_data()
     {
         QTest::addColumn<QString>("eingabe");
-        QTest::newRow("upper case") << "BZV583";
-        QTest::newRow("blank before") << " bzv583";
-        QTest::newRow("blank after") << "bzv583 ";
+        QTest::newRow("upper case") << Passwort.toUpper();
+        QTest::newRow("blank before") << QLatin1Char(' ') + Passwort;
+        QTest::newRow("blank after") << Passwort + QLatin1Char(' ');
         QTest::newRow("cancel") << "";
-        QTest::newRow("other") << "bzv584";
+        QTest::newRow("other") << Passwort.chopped(1) + QLatin1Char(Passwort.endsWith(QLatin1Char('4')) ? '5' : '4');
     }
     void falschesPasswort()
     {
@@ -192,7 +194,7 @@ private slots:
 
     void passwortNurAlsPruefsumme()
     {
-        QVERIFY(PasswortStimmt(QStringLiteral("bzv583")));
+        QVERIFY(PasswortStimmt(Passwort));
         QVERIFY(!PasswortStimmt(QString()));
     }
 };
