@@ -1,12 +1,13 @@
 # Installs the build folder into an empty scratch folder and checks that the game
 # is set up like a desktop application: program, desktop entry, AppStream metadata
-# and icons of every size in the hicolor theme. The desktop entry and the metadata
-# must pass the distribution's validators.
+# and icons of every size in the hicolor theme, manual page, copyright and changelog.
+# The desktop entry and the metadata must pass the distribution's validators.
 #
-# Usage: cmake -DBAUORDNER=... -DZIEL=... -DAPP_ID=... -DBINDIR=bin -DDATADIR=share -P pruefe_installation.cmake
+# Usage: cmake -DBAUORDNER=... -DZIEL=... -DAPP_ID=... -DBINDIR=bin -DDATADIR=share
+#              -DMANDIR=share/man -DDOCDIR=share/doc/farbfuchs -P pruefe_installation.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/pruefhilfen.cmake)
-erwarte_variablen(BAUORDNER ZIEL APP_ID BINDIR DATADIR)
+erwarte_variablen(BAUORDNER ZIEL APP_ID BINDIR DATADIR MANDIR DOCDIR)
 
 file(REMOVE_RECURSE "${ZIEL}")
 fuehre_aus(${CMAKE_COMMAND} --install "${BAUORDNER}" --prefix "${ZIEL}")
@@ -14,7 +15,8 @@ fuehre_aus(${CMAKE_COMMAND} --install "${BAUORDNER}" --prefix "${ZIEL}")
 set(programm "${ZIEL}/${BINDIR}/farbfuchs")
 set(starter "${ZIEL}/${DATADIR}/applications/${APP_ID}.desktop")
 set(metadaten "${ZIEL}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml")
-foreach(datei "${programm}" "${starter}" "${metadaten}")
+foreach(datei "${programm}" "${starter}" "${metadaten}" "${ZIEL}/${MANDIR}/man6/farbfuchs.6.gz"
+              "${ZIEL}/${DOCDIR}/copyright" "${ZIEL}/${DOCDIR}/changelog.gz")
   if(NOT EXISTS "${datei}")
     message(FATAL_ERROR "not installed: ${datei}")
   endif()
@@ -63,5 +65,5 @@ fuehre_aus(desktop-file-validate "${starter}")
 if(NOT ausgabe STREQUAL "")
   message(FATAL_ERROR "desktop-file-validate reports:\n${ausgabe}")
 endif()
-fuehre_aus(appstreamcli validate --no-net "${metadaten}")
+fuehre_aus(appstreamcli validate --no-net --strict "${metadaten}")
 message(STATUS "Installation complete and valid: ${ZIEL}")

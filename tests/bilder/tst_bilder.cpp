@@ -56,6 +56,8 @@ private slots:
     void kleinesSchachtelbildIstDieVerkleinerung();
     void programmsymboleSindAufViolettGesetzt_data();
     void programmsymboleSindAufViolettGesetzt();
+    void kleineProgrammsymboleZeigenStecker_data();
+    void kleineProgrammsymboleZeigenStecker();
 };
 
 void TestBilder::deckendesRgbInRichtigerGroesse_data()
@@ -318,7 +320,8 @@ void TestBilder::kleinesSchachtelbildIstDieVerkleinerung()
 void TestBilder::programmsymboleSindAufViolettGesetzt_data()
 {
     QTest::addColumn<int>("kante");
-    for (int kante : {16, 24, 32, 48, 64, 128, 256})
+    // From 64 pixels on the icon is the box picture; the smaller ones have their own motif.
+    for (int kante : {64, 128, 256})
         QTest::newRow(qPrintable(QString::number(kante))) << kante;
 }
 
@@ -342,6 +345,46 @@ void TestBilder::programmsymboleSindAufViolettGesetzt()
         }
     abweichung /= double(kante) * (vergleich.width() - 2);
     QVERIFY2(abweichung < 25.0, qPrintable(QString::number(abweichung)));
+}
+
+void TestBilder::kleineProgrammsymboleZeigenStecker_data()
+{
+    QTest::addColumn<int>("kante");
+    for (int kante : {16, 24, 32, 48})
+        QTest::newRow(qPrintable(QString::number(kante))) << kante;
+}
+
+void TestBilder::kleineProgrammsymboleZeigenStecker()
+{
+    QFETCH(int, kante);
+    const QImage symbol = lade(QStringLiteral("icons/%1").arg(kante));
+    QVERIFY(!symbol.isNull());
+    for (QPoint ecke : {QPoint(0, 0), QPoint(kante - 1, 0), QPoint(0, kante - 1), QPoint(kante - 1, kante - 1)})
+        QCOMPARE(QColor(symbol.pixel(ecke)), kSchachtelGrund);
+
+    // One bold peg in each quarter, in the game's red, yellow, blue and green: its colour covers
+    // a good part of the quarter, right in the quarter's middle too.
+    const struct {
+        const char *name;
+        QPoint viertel;
+        Pruefer farbe;
+    } stecker[] = {
+        {"rot", {0, 0}, [](QRgb p) { return qRed(p) > 170 && qGreen(p) < 90 && qBlue(p) < 90; }},
+        {"gelb", {1, 0}, [](QRgb p) { return qRed(p) > 170 && qGreen(p) > 170 && qBlue(p) < 90; }},
+        {"blau", {0, 1}, [](QRgb p) { return qRed(p) < 90 && qGreen(p) < 90 && qBlue(p) > 170; }},
+        {"gruen", {1, 1}, [](QRgb p) { return qRed(p) < 90 && qGreen(p) > 120 && qBlue(p) < 90; }},
+    };
+    const int halb = kante / 2;
+    for (const auto &s : stecker) {
+        const QRect viertel(s.viertel.x() * halb, s.viertel.y() * halb, halb, halb);
+        int treffer = 0;
+        for (int y = viertel.top(); y <= viertel.bottom(); ++y)
+            for (int x = viertel.left(); x <= viertel.right(); ++x)
+                treffer += s.farbe(symbol.pixel(x, y));
+        const double anteil = double(treffer) / (halb * halb);
+        QVERIFY2(anteil > 0.25, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(s.name)).arg(anteil)));
+        QVERIFY2(s.farbe(symbol.pixel(viertel.center())), s.name);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBilder)

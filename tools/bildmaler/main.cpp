@@ -22,6 +22,8 @@ using namespace bildmaler;
 namespace {
 
 const int kSymbolKanten[] = {16, 24, 32, 48, 64, 128, 256};
+// Up to this size the icon shows pegs instead of the box.
+constexpr int kGroessteKleineKante = 48;
 
 bool speichere(const QImage &bild, const QString &pfad)
 {
@@ -117,7 +119,8 @@ int main(int argc, char **argv)
     }
     for (int kante : kSymbolKanten) {
         const QString datei = QStringLiteral("icons/%1.png").arg(kante);
-        if (!speichere(programmsymbol(kante), ziel.filePath(datei)))
+        const QImage symbol = kante <= kGroessteKleineKante ? kleinesProgrammsymbol(kante) : programmsymbol(kante);
+        if (!speichere(symbol, ziel.filePath(datei)))
             return 1;
         ressourcen << datei;
     }

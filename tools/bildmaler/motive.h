@@ -34,5 +34,8 @@ void maleSchachtel(QPainter &maler);
 QImage schachtelbild();
 // Square program icon: the box centred, the margins in the background violet.
 QImage programmsymbol(int kante);
+// The program icon for sizes up to 48 pixels, where the box cannot be made out: code pegs
+// in the game's colours on the box's violet, drawn for the size.
+QImage kleinesProgrammsymbol(int kante);
 
 } // namespace bildmaler
