@@ -1,5 +1,6 @@
 #include "bilder.h"
 #include "farbfuchs.h"
+#include "fenstersystem.h"
 #include "qtdialoge.h"
 #include "schriften.h"
 #include "uhrzufall.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char *argv[])
 {
+    farbfuchs::PlattformWaehlen();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Farbfuchs"));
     QApplication::setApplicationDisplayName(QString());
