@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTimer>
 #include <QWindow>
 
 namespace farbfuchs {
@@ -57,7 +58,7 @@ void Formular::Show()
     const bool warSichtbar = isVisible();
     QWidget::setVisible(true);
     if (!warSichtbar && !parentWidget())
-        BesitzerErneuern(*this);
+        besitzerErneuern();
     // A Wayland compositor stacks and activates windows itself.
     if (!FensterPlatzierbar())
         return;
@@ -77,7 +78,15 @@ void Formular::setVisible(bool sichtbar)
     const bool warSichtbar = isVisible();
     QWidget::setVisible(sichtbar);
     if (sichtbar && !warSichtbar && !parentWidget())
-        BesitzerErneuern(*this);
+        besitzerErneuern();
+}
+
+void Formular::besitzerErneuern()
+{
+    BesitzerErneuern(*this);
+    // The window manager may take its time to manage this window; until it does, it cannot
+    // link the owned windows to it. Once more when that is done.
+    QTimer::singleShot(300, this, [this] { BesitzerErneuern(*this); });
 }
 
 void Formular::besitzerMelden()

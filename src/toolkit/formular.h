@@ -54,6 +54,8 @@ protected:
 private:
     // Tells the window system that the owner (the parent widget) owns this window.
     void besitzerMelden();
+    // Shown as an owner: tells the window system again whose the shown owned windows are.
+    void besitzerErneuern();
 
     Entwurf m_entwurf;
     QMenuBar *m_menueleiste = nullptr;
