@@ -345,6 +345,9 @@ class Sitzung:
             pruef = xlib.wurzel_eigenschaft(self.x, "_NET_SUPPORTING_WM_CHECK")
             return bool(pruef) and xlib.eigenschaft(self.x, pruef[0], "_NET_SUPPORTING_WM_CHECK") == pruef
         self.warte(verwaltet, "openbox to manage the screen")
+        # It announces itself before it has finished starting: a window of our own shows when
+        # it handles new windows.
+        pruefe(xlib.verwaltet_probe(self.x, time.monotonic() + self.frist), "openbox does not manage new windows")
         self.log("openbox manages the screen")
 
     def fenstermanager_beenden(self):

@@ -9,7 +9,7 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 
-from fuchs import (BOX, FRAGE, FRAGE_CLIENT, HAUPT, HAUPT_CLIENT, HILFE, HILFE_CLIENT, HILFE_OK, INFO,
+from fuchs import (BOX, Fehler, FRAGE, FRAGE_CLIENT, HAUPT, HAUPT_CLIENT, HILFE, HILFE_CLIENT, HILFE_OK, INFO,
                    INFO_CLIENT, INFO_OK, KACHEL, KNOPF_F, MELDUNG, PICKER, PICKER_CLIENT, SCHWARZ, UHR,
                    AUSWERTUNGSSTREIFEN, Spieler, auf_haupt, aktive_reihe, ausfuehren, farbknopf,
                    haupt_rechteck, kachel_bunt, mitte, nah, nummer_braun, nummer_gelb, pruefe, rate_lesen,
@@ -199,6 +199,14 @@ def hilfe(s):
     pruefe(s.warte_ende() == 0, f"the program ended with status {s.prozess.returncode}")
 
 
+def an_seinem_platz(s, wid, client):
+    try:
+        pruefe_client(s, wid, client, True)
+    except Fehler:
+        return False
+    return True
+
+
 def brett_klicken(s):
     """Clicks the board where it does nothing (the bottom left corner of its client area), as a
     player does who brings it to the front."""
@@ -268,7 +276,8 @@ def besitzer(s):
         pruefe(s.haupt in s.stapel(), "the board left the window manager's list")
         s.xdo("windowactivate", s.haupt)
         s.warte(lambda: not s.minimiert(s.picker) and not s.minimiert(s.haupt), "the picker to come back")
-        pruefe_client(s, s.picker, PICKER_CLIENT, True)
+        # openbox animates the restoring: the picker is in its place once that has ended.
+        s.warte(lambda: an_seinem_platz(s, s.picker, PICKER_CLIENT), "the picker to stand in its place again")
         pruefe_vor_brett(s, [s.picker], "the restored picker")
         s.warte(lambda: not kachel_bunt(s.bild(), "P"), "the board to show P disabled")
         pruefe(s.fenster(PICKER) == [s.picker], "the picker was made anew")

@@ -275,3 +275,25 @@ def atome(verbindung, fenster, name):
 
 def wurzel_eigenschaft(verbindung, name):
     return _eigenschaft_32(verbindung.dpy, verbindung.root, name)
+
+
+_map = _sig("XMapWindow", ctypes.c_int, ctypes.c_void_p, Window)
+
+
+def verwaltet_probe(verbindung, frist):
+    """Maps a small window of our own and waits (up to the absolute time.monotonic() frist)
+    until a window manager manages it (sets its WM_STATE); destroys it again. True when managed:
+    the manager has finished starting and handles new windows."""
+    dpy = verbindung.dpy
+    probe = _create(dpy, verbindung.root, 0, 0, 1, 1, 0, 0, 0)
+    _map(dpy, probe)
+    _sync(dpy, 0)
+    try:
+        while time.monotonic() < frist:
+            if _eigenschaft_32(dpy, probe, "WM_STATE"):
+                return True
+            time.sleep(0.02)
+        return False
+    finally:
+        _destroy(dpy, probe)
+        _sync(dpy, 0)
