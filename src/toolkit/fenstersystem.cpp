@@ -32,10 +32,14 @@ void BesitzerMelden(QWidget &fenster, QWidget &besitzer)
 
 void BesitzerErneuern(QWidget &besitzer)
 {
+    // Other platforms (offscreen among them) may answer for X too, without a connection.
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !besitzer.isWindow() || !besitzer.windowHandle())
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !besitzer.isWindow()
+        || !besitzer.windowHandle())
         return;
     xcb_connection_t *verbindung = x11->connection();
+    if (!verbindung)
+        return;
     const xcb_window_t von = besitzer.winId();
     const auto kinder = besitzer.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *kind : kinder) {

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QTimer>
 #include <QWindow>
 
 namespace farbfuchs {
@@ -83,10 +82,22 @@ void Formular::setVisible(bool sichtbar)
 
 void Formular::besitzerErneuern()
 {
-    BesitzerErneuern(*this);
-    // The window manager may take its time to manage this window; until it does, it cannot
-    // link the owned windows to it. Once more when that is done.
-    QTimer::singleShot(300, this, [this] { BesitzerErneuern(*this); });
+    // The window manager links owned windows to this one only once it manages it, which it has
+    // done when the window is first exposed: the hints are said again then.
+    if (QWindow *w = windowHandle(); w && !m_besitzerErneuern) {
+        m_besitzerErneuern = true;
+        w->installEventFilter(this);
+    }
+}
+
+bool Formular::eventFilter(QObject *objekt, QEvent *event)
+{
+    if (m_besitzerErneuern && event->type() == QEvent::Expose && objekt == windowHandle()) {
+        m_besitzerErneuern = false;
+        objekt->removeEventFilter(this);
+        BesitzerErneuern(*this);
+    }
+    return QWidget::eventFilter(objekt, event);
 }
 
 void Formular::besitzerMelden()

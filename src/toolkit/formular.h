@@ -47,6 +47,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *objekt, QEvent *event) override;
     // Puts menu bar and client area in place and the window at its screen position; call once
     // the menus exist.
     void anordnen();
@@ -61,6 +62,7 @@ private:
     QMenuBar *m_menueleiste = nullptr;
     Flaeche *m_flaeche;
     bool m_angeordnet = false;
+    bool m_besitzerErneuern = false;
 };
 
 } // namespace farbfuchs

@@ -281,19 +281,22 @@ _map = _sig("XMapWindow", ctypes.c_int, ctypes.c_void_p, Window)
 
 
 def verwaltet_probe(verbindung, frist):
-    """Maps a small window of our own and waits (up to the absolute time.monotonic() frist)
-    until a window manager manages it (sets its WM_STATE); destroys it again. True when managed:
-    the manager has finished starting and handles new windows."""
+    """Maps small windows of our own, one after the other, until a window manager manages one
+    (sets its WM_STATE) or the absolute time.monotonic() frist has passed; destroys them again.
+    True when one was managed: the manager handles new windows. A window mapped while the
+    manager is still starting may never be managed, hence a new one for every try."""
     dpy = verbindung.dpy
-    probe = _create(dpy, verbindung.root, 0, 0, 1, 1, 0, 0, 0)
-    _map(dpy, probe)
-    _sync(dpy, 0)
-    try:
-        while time.monotonic() < frist:
-            if _eigenschaft_32(dpy, probe, "WM_STATE"):
-                return True
-            time.sleep(0.02)
-        return False
-    finally:
-        _destroy(dpy, probe)
+    while time.monotonic() < frist:
+        probe = _create(dpy, verbindung.root, 0, 0, 1, 1, 0, 0, 0)
+        _map(dpy, probe)
         _sync(dpy, 0)
+        try:
+            versuch = min(frist, time.monotonic() + 0.5)
+            while time.monotonic() < versuch:
+                if _eigenschaft_32(dpy, probe, "WM_STATE"):
+                    return True
+                time.sleep(0.02)
+        finally:
+            _destroy(dpy, probe)
+            _sync(dpy, 0)
+    return False
