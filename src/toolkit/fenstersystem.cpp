@@ -20,37 +20,39 @@ void PlattformWaehlen()
 
 void BesitzerMelden(QWidget &fenster, QWidget &besitzer)
 {
-    QWidget *oben = besitzer.window();
-    oben->winId();
-    fenster.winId();
+    // A window first shown after its owner gets the owner from Qt itself; one shown before
+    // it gets it when the owner is shown (BesitzerErneuern).
+    QWindow *von = besitzer.window()->windowHandle();
     QWindow *eigen = fenster.windowHandle();
-    QWindow *von = oben->windowHandle();
-    // Qt sets this itself only when the owner had a native window when this one got its own.
-    if (eigen && von && eigen->transientParent() != von)
+    if (von && eigen && eigen->transientParent() != von)
         eigen->setTransientParent(von);
 }
 
 void BesitzerErneuern(QWidget &besitzer)
 {
+    QWindow *besitzerFenster = besitzer.windowHandle();
+    if (!besitzer.isWindow() || !besitzerFenster)
+        return;
     // Other platforms (offscreen among them) may answer for X too, without a connection.
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !besitzer.isWindow()
-        || !besitzer.windowHandle())
-        return;
-    xcb_connection_t *verbindung = x11->connection();
-    if (!verbindung)
-        return;
-    const xcb_window_t von = besitzer.winId();
+    xcb_connection_t *verbindung =
+        x11 && QGuiApplication::platformName() == QLatin1String("xcb") ? x11->connection() : nullptr;
     const auto kinder = besitzer.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *kind : kinder) {
         QWindow *eigen = kind->windowHandle();
-        if (!kind->isWindow() || !kind->isVisible() || !eigen || eigen->transientParent() != besitzer.windowHandle())
+        if (!kind->isWindow() || !kind->isVisible() || !eigen)
             continue;
+        if (eigen->transientParent() != besitzerFenster)
+            eigen->setTransientParent(besitzerFenster);
+        if (!verbindung)
+            continue;
+        const xcb_window_t von = besitzer.winId();
         // The same value again: the change is what the window manager reads.
         xcb_change_property(verbindung, XCB_PROP_MODE_REPLACE, kind->winId(), XCB_ATOM_WM_TRANSIENT_FOR,
                             XCB_ATOM_WINDOW, 32, 1, &von);
     }
-    xcb_flush(verbindung);
+    if (verbindung)
+        xcb_flush(verbindung);
 }
 
 QWidget *Hauptfenster()
