@@ -9,6 +9,11 @@
 
 namespace farbfuchs {
 
+namespace {
+// Marks a window shown while its owner was not.
+constexpr const char *VorBesitzerGezeigt = "farbfuchsVorBesitzerGezeigt";
+} // namespace
+
 void PlattformWaehlen()
 {
     if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsEmpty("DISPLAY"))
@@ -22,10 +27,13 @@ void BesitzerMelden(QWidget &fenster, QWidget &besitzer)
 {
     // A window first shown after its owner gets the owner from Qt itself; one shown before
     // it gets it when the owner is shown (BesitzerErneuern).
-    QWindow *von = besitzer.window()->windowHandle();
+    QWidget *oben = besitzer.window();
+    QWindow *von = oben->windowHandle();
     QWindow *eigen = fenster.windowHandle();
     if (von && eigen && eigen->transientParent() != von)
         eigen->setTransientParent(von);
+    // Shown before its owner, the window cannot name it to the window system yet.
+    fenster.setProperty(VorBesitzerGezeigt, !oben->isVisible());
 }
 
 void BesitzerErneuern(QWidget &besitzer)
@@ -44,6 +52,12 @@ void BesitzerErneuern(QWidget &besitzer)
             continue;
         if (eigen->transientParent() != besitzerFenster)
             eigen->setTransientParent(besitzerFenster);
+        // A Wayland toplevel learns its parent only when it is mapped.
+        if (kind->property(VorBesitzerGezeigt).toBool() && !FensterPlatzierbar()) {
+            kind->setVisible(false);
+            kind->setVisible(true);
+        }
+        kind->setProperty(VorBesitzerGezeigt, false);
         if (!verbindung)
             continue;
         const xcb_window_t von = besitzer.winId();

@@ -84,10 +84,16 @@ void Formular::besitzerErneuern()
 {
     // The window manager links owned windows to this one only once it manages it, which it has
     // done when the window is first exposed: the hints are said again then.
-    if (QWindow *w = windowHandle(); w && !m_besitzerErneuern) {
-        m_besitzerErneuern = true;
-        w->installEventFilter(this);
+    QWindow *w = windowHandle();
+    if (!w || m_besitzerErneuern)
+        return;
+    // Some platforms expose the window while it is being shown.
+    if (w->isExposed()) {
+        BesitzerErneuern(*this);
+        return;
     }
+    m_besitzerErneuern = true;
+    w->installEventFilter(this);
 }
 
 bool Formular::eventFilter(QObject *objekt, QEvent *event)
