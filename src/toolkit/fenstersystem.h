@@ -17,8 +17,8 @@ void PlattformWaehlen();
 
 // Marks a top-level window as owned by another (WM_TRANSIENT_FOR on X, the parent of an
 // xdg-toplevel on Wayland): the window manager keeps it in front of its owner, minimises it
-// with the owner and gives it no taskbar entry of its own. Creates both native windows if
-// they do not exist yet, without showing them.
+// with the owner and gives it no taskbar entry of its own. Call before the window is shown;
+// while the owner has no native window yet, BesitzerErneuern completes it.
 void BesitzerMelden(QWidget &fenster, QWidget &besitzer);
 
 // Says again, for each shown window that the owner owns, whose it is: call when the owner
