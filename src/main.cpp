@@ -2,6 +2,7 @@
 #include "befehlszeile.h"
 #include "bilder.h"
 #include "farbfuchs.h"
+#include "fenstersystem.h"
 #include "qtdialoge.h"
 #include "schriften.h"
 #include "uhrzufall.h"
@@ -17,6 +18,7 @@ int main(int argc, char *argv[])
     farbfuchs::Startoptionen optionen;
     if (const std::optional<int> ende = farbfuchs::BefehlszeileAuswerten(argc, argv, optionen))
         return *ende;
+    farbfuchs::PlattformWaehlen();
     farbfuchs::Anwendung app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Farbfuchs"));
     QApplication::setApplicationDisplayName(QString());

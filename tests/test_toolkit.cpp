@@ -1,11 +1,16 @@
 // The toolkit layer: painted items, forms, colours and the scripted boxes.
 #include "elemente.h"
 #include "fakedialoge.h"
+#include "fenstersystem.h"
 #include "formular.h"
 #include "masse.h"
 #include "qtdialoge.h"
 
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 using namespace farbfuchs;
 
@@ -126,6 +131,69 @@ private slots:
         form.setEnabled(true);
         form.close();
         QCOMPARE(geschlossen, 1);
+    }
+
+    // An owned window names its owner to the window system, whether it is shown before the
+    // owner (as at start-up) or after it.
+    void besitzHinweis_data()
+    {
+        QTest::addColumn<bool>("besitzerZuerst");
+        QTest::newRow("owner shown first") << true;
+        QTest::newRow("owned window shown first") << false;
+    }
+    void besitzHinweis()
+    {
+        QFETCH(bool, besitzerZuerst);
+        Formular brett(nullptr, {QStringLiteral("Brett"), {1500, 750}, {0, 0}, true});
+        Formular eigen(&brett, {QStringLiteral("Eigen"), {1500, 750}, {0, 0}, false});
+        if (besitzerZuerst)
+            brett.Show();
+        eigen.Show();
+        if (!besitzerZuerst)
+            brett.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&brett));
+        QTRY_COMPARE(eigen.windowHandle()->transientParent(), brett.windowHandle());
+        QVERIFY(!brett.windowHandle()->transientParent());
+        // The owned window is a dialog to the window system; neither can be maximised.
+        QCOMPARE(eigen.windowType(), Qt::Dialog);
+        QCOMPARE(brett.windowType(), Qt::Window);
+        QVERIFY(!(eigen.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
+        QVERIFY(!(brett.windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
+    // Disabled, a window offers the window manager no minimise or close box; enabled again,
+    // the boxes it was designed with.
+    void gesperrtesFensterOhneKnoepfe()
+    {
+        Formular form(nullptr, {QStringLiteral("Probe"), {1500, 750}, {0, 0}, true});
+        form.Show();
+        const Qt::WindowFlags boxen = Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+        QCOMPARE(form.windowHandle()->flags() & boxen, boxen);
+        form.setEnabled(false);
+        QCOMPARE(form.windowHandle()->flags() & boxen, Qt::WindowFlags());
+        QVERIFY(form.windowHandle()->flags() & Qt::WindowTitleHint);
+        form.setEnabled(true);
+        QCOMPARE(form.windowHandle()->flags(), form.windowFlags());
+    }
+
+    // The real boxes are owned by the main window, also when an owned window is active.
+    void boxGehoertDemHauptfenster()
+    {
+        Formular brett(nullptr, {QStringLiteral("Brett"), {1500, 750}, {0, 0}, true});
+        Formular eigen(&brett, {QStringLiteral("Eigen"), {1500, 750}, {0, 0}, false});
+        brett.Show();
+        eigen.Show();
+        QVERIFY(QTest::qWaitForWindowActive(&eigen));
+        QCOMPARE(Hauptfenster(), &brett);
+        QWidget *besitzer = nullptr;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            besitzer = box->parentWidget();
+            box->buttons().first()->click();
+        });
+        QtDialoge().MsgBox(QStringLiteral("Probe"), MsgStil::Information);
+        QCOMPARE(besitzer, &brett);
     }
 
     void fakeZeichnetAuf()

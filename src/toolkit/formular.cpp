@@ -1,17 +1,21 @@
 #include "formular.h"
 
+#include "fenstersystem.h"
 #include "masse.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QWindow>
 
 namespace farbfuchs {
 
 Formular::Formular(QWidget *besitzer, const Entwurf &entwurf)
     : QWidget(besitzer, Qt::Window), m_entwurf(entwurf), m_flaeche(new Flaeche(this))
 {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowCloseButtonHint;
+    // An owned window is a dialog to the window system: only those carry the owner hint there.
+    // No maximise box: the size is fixed.
+    Qt::WindowFlags flags = (besitzer ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (entwurf.minimieren)
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
@@ -49,7 +53,14 @@ void Formular::Show()
 {
     if (!m_angeordnet)
         anordnen();
+    besitzerMelden();
+    const bool warSichtbar = isVisible();
     QWidget::setVisible(true);
+    if (!warSichtbar && !parentWidget())
+        besitzerErneuern();
+    // A Wayland compositor stacks and activates windows itself.
+    if (!FensterPlatzierbar())
+        return;
     raise();
     activateWindow();
     // Hiding took the keyboard focus away; shown again, the control that had it gets it back.
@@ -61,14 +72,65 @@ void Formular::setVisible(bool sichtbar)
 {
     if (sichtbar && !m_angeordnet)
         anordnen();
+    if (sichtbar)
+        besitzerMelden();
+    const bool warSichtbar = isVisible();
     QWidget::setVisible(sichtbar);
+    if (sichtbar && !warSichtbar && !parentWidget())
+        besitzerErneuern();
+}
+
+void Formular::besitzerErneuern()
+{
+    // The window manager links owned windows to this one only once it manages it, which it has
+    // done when the window is first exposed: the hints are said again then.
+    QWindow *w = windowHandle();
+    if (!w || m_besitzerErneuern)
+        return;
+    // Some platforms expose the window while it is being shown.
+    if (w->isExposed()) {
+        BesitzerErneuern(*this);
+        return;
+    }
+    m_besitzerErneuern = true;
+    w->installEventFilter(this);
+}
+
+bool Formular::eventFilter(QObject *objekt, QEvent *event)
+{
+    if (m_besitzerErneuern && event->type() == QEvent::Expose && objekt == windowHandle()) {
+        m_besitzerErneuern = false;
+        objekt->removeEventFilter(this);
+        BesitzerErneuern(*this);
+    }
+    return QWidget::eventFilter(objekt, event);
+}
+
+void Formular::besitzerMelden()
+{
+    if (QWidget *besitzer = parentWidget())
+        BesitzerMelden(*this, *besitzer);
 }
 
 void Formular::SetFocus()
 {
     // Activation alone: the window manager keeps owned windows in front of their owner, and
     // without one a raise here would bury them.
-    activateWindow();
+    if (FensterPlatzierbar())
+        activateWindow();
+}
+
+void Formular::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A disabled window ignores its title-bar boxes: the window manager is told it has none
+    // but the system menu, where it honours that, and the close box is refused below.
+    if (event->type() == QEvent::EnabledChange && isWindow()) {
+        if (QWindow *w = windowHandle()) {
+            const Qt::WindowFlags boxen = Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+            w->setFlags(isEnabled() ? windowFlags() : windowFlags() & ~boxen);
+        }
+    }
 }
 
 void Formular::closeEvent(QCloseEvent *event)

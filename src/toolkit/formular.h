@@ -11,7 +11,8 @@ namespace farbfuchs {
 
 // A fixed-size top-level window whose client area (below its menu bar, if it has one) is laid
 // out in twips and opens at a given place on the screen. A window with an owner stays in front
-// of it. A disabled window ignores all input, its close box included.
+// of it and goes with it when it is minimised. A disabled window ignores all input, its
+// title-bar boxes included.
 class Formular : public QWidget
 {
     Q_OBJECT
@@ -45,15 +46,23 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *objekt, QEvent *event) override;
     // Puts menu bar and client area in place and the window at its screen position; call once
     // the menus exist.
     void anordnen();
 
 private:
+    // Tells the window system that the owner (the parent widget) owns this window.
+    void besitzerMelden();
+    // Shown as an owner: tells the window system again whose the shown owned windows are.
+    void besitzerErneuern();
+
     Entwurf m_entwurf;
     QMenuBar *m_menueleiste = nullptr;
     Flaeche *m_flaeche;
     bool m_angeordnet = false;
+    bool m_besitzerErneuern = false;
 };
 
 } // namespace farbfuchs

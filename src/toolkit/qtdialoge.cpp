@@ -1,5 +1,7 @@
 #include "qtdialoge.h"
 
+#include "fenstersystem.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
@@ -19,7 +21,9 @@ QString QtDialoge::Zeilen(QString prompt)
 
 int QtDialoge::MsgBox(const QString &prompt, int stil, const QString &titel)
 {
-    QMessageBox box(QApplication::activeWindow());
+    // Owned by the main window, like the program's other windows: the window manager keeps it
+    // in front of the board and its owned windows.
+    QMessageBox box(Hauptfenster());
     box.setWindowTitle(titel.isEmpty() ? Programmtitel : titel);
     box.setTextFormat(Qt::PlainText);
     box.setText(Zeilen(prompt));
@@ -50,7 +54,7 @@ int QtDialoge::MsgBox(const QString &prompt, int stil, const QString &titel)
 
 QString QtDialoge::InputBox(const QString &prompt, Eingabe art)
 {
-    QInputDialog box(QApplication::activeWindow());
+    QInputDialog box(Hauptfenster());
     box.setWindowTitle(Programmtitel);
     box.setLabelText(Zeilen(prompt));
     box.setInputMode(QInputDialog::TextInput);

@@ -225,7 +225,9 @@ class Sitzung:
         self.prozess = None
         self.x = None
         self.env = None
+        self.fenstermanager = None
         self.start_xvfb()
+        self.fenstermanager_starten()
 
     # ---- set-up and tear-down ----
     def start_xvfb(self):
@@ -294,6 +296,7 @@ class Sitzung:
                 self.prozess.wait()
         if self.x:
             self.x.schliessen()
+        self.fenstermanager_beenden()
         if self.xvfb and self.xvfb.poll() is None:
             self.xvfb.terminate()
             try:
@@ -323,6 +326,56 @@ class Sitzung:
 
     def log(self, text):
         print(f"[{self.name}] {text}", flush=True)
+
+    # ---- a real window manager on the session's Xvfb (FARBFUCHS_E2E_FENSTERMANAGER=openbox) ----
+    def fenstermanager_starten(self):
+        """Starts the window manager the environment names, if any, and waits until it manages
+        the screen (_NET_SUPPORTING_WM_CHECK on the root names a window that names itself)."""
+        name = os.environ.get("FARBFUCHS_E2E_FENSTERMANAGER")
+        if not name:
+            return
+        pruefe(name == "openbox", f"unknown window manager {name!r}")
+        self.fenstermanager = subprocess.Popen(
+            ["openbox", "--sm-disable"], env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+            stderr=open(os.path.join(self.ordner, "openbox.log"), "w"))
+
+        def verwaltet():
+            if self.fenstermanager.poll() is not None:
+                raise Fehler(f"openbox ended with status {self.fenstermanager.returncode}")
+            pruef = xlib.wurzel_eigenschaft(self.x, "_NET_SUPPORTING_WM_CHECK")
+            return bool(pruef) and xlib.eigenschaft(self.x, pruef[0], "_NET_SUPPORTING_WM_CHECK") == pruef
+        self.warte(verwaltet, "openbox to manage the screen")
+        # It announces itself before it has finished starting: a window of our own shows when
+        # it handles new windows.
+        pruefe(xlib.verwaltet_probe(self.x, time.monotonic() + self.frist), "openbox does not manage new windows")
+        self.log("openbox manages the screen")
+
+    def fenstermanager_beenden(self):
+        if self.fenstermanager and self.fenstermanager.poll() is None:
+            self.fenstermanager.terminate()
+            try:
+                self.fenstermanager.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.fenstermanager.kill()
+                self.fenstermanager.wait()
+
+    def stapel(self):
+        """The managed windows from bottom to top, as the window manager stacks them."""
+        return xlib.wurzel_eigenschaft(self.x, "_NET_CLIENT_LIST_STACKING")
+
+    def besitzer(self, wid):
+        """The window that owns wid (WM_TRANSIENT_FOR), or None."""
+        werte = xlib.eigenschaft(self.x, wid, "WM_TRANSIENT_FOR")
+        return werte[0] if werte else None
+
+    def minimiert(self, wid):
+        """The window is iconic (WM_STATE, set by the window manager)."""
+        werte = xlib.eigenschaft(self.x, wid, "WM_STATE")
+        return bool(werte) and werte[0] == 3
+
+    def erlaubt(self, wid):
+        """The actions the window manager allows on the window (_NET_WM_ALLOWED_ACTIONS)."""
+        return xlib.atome(self.x, wid, "_NET_WM_ALLOWED_ACTIONS")
 
     # ---- waiting ----
     def warte(self, bedingung, was, frist=None):

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """End-to-end tests of the windows: start-up, closing and reopening the picker, help and about.
 
-Usage: test_fenster.py PROGRAM [start|schliessfeld|hilfe ...]
+Usage: test_fenster.py PROGRAM [start|schliessfeld|hilfe|besitzer ...]
+Environment: FARBFUCHS_E2E_FENSTERMANAGER=openbox runs them under that window manager.
 """
 
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 
-from fuchs import (BOX, FRAGE, FRAGE_CLIENT, HAUPT, HAUPT_CLIENT, HILFE, HILFE_CLIENT, HILFE_OK, INFO,
+from fuchs import (BOX, Fehler, FRAGE, FRAGE_CLIENT, HAUPT, HAUPT_CLIENT, HILFE, HILFE_CLIENT, HILFE_OK, INFO,
                    INFO_CLIENT, INFO_OK, KACHEL, KNOPF_F, MELDUNG, PICKER, PICKER_CLIENT, SCHWARZ, UHR,
                    AUSWERTUNGSSTREIFEN, Spieler, auf_haupt, aktive_reihe, ausfuehren, farbknopf,
                    haupt_rechteck, kachel_bunt, mitte, nah, nummer_braun, nummer_gelb, pruefe, rate_lesen,
@@ -202,7 +203,98 @@ def hilfe(s):
     pruefe(s.warte_ende() == 0, f"the program ended with status {s.prozess.returncode}")
 
 
-TESTS = {"start": start, "schliessfeld": schliessfeld, "hilfe": hilfe}
+def an_seinem_platz(s, wid, client):
+    try:
+        pruefe_client(s, wid, client, True)
+    except Fehler:
+        return False
+    return True
+
+
+def brett_klicken(s):
+    """Clicks the board where it does nothing (the bottom left corner of its client area), as a
+    player does who brings it to the front."""
+    s.klick(HAUPT_CLIENT[0] + 4, HAUPT_CLIENT[1] + HAUPT_CLIENT[3] - 4)
+
+
+def pruefe_vor_brett(s, wids, was):
+    """Each window names the board as its owner and, under a window manager, lies in front of
+    it after a click on the board."""
+    for wid in wids:
+        pruefe(s.besitzer(wid) == s.haupt, f"window {wid:#x} ({was}) names {s.besitzer(wid)} as owner, not the board")
+    if not s.fenstermanager:
+        return
+    brett_klicken(s)
+
+    def davor():
+        stapel = s.stapel()
+        return s.haupt in stapel and all(w in stapel and stapel.index(w) > stapel.index(s.haupt) for w in wids)
+    s.warte(davor, f"{was} in front of the board after a click on it (stacking {s.stapel()})")
+
+
+def besitzer(s):
+    """Owned windows and boxes: owner hints, in front of the board, minimised with it; fixed
+    sizes. Under a window manager the stacking is read from it."""
+    s.starten()
+    pruefe_vor_brett(s, [s.picker, s.frage], "the picker and the question")
+    Spieler(s).frage_beantworten()
+
+    # A message box, also in front of the board and owned by it.
+    s.klick_in(HAUPT_CLIENT, AUSWERTUNGSSTREIFEN)
+    box = s.erwarte_box(MELDUNG, "stopp")
+    pruefe_vor_brett(s, [box], "the message box")
+    s.taste("Return", fenster=box)
+    s.warte_fenster_weg(MELDUNG)
+
+    s.klick_in(HAUPT_CLIENT, mitte(KACHEL["H"]))
+    hilfe_id = s.warte_fenster(HILFE)
+    s.klick_in(HAUPT_CLIENT, mitte(KACHEL["I"]))
+    info_id = s.warte_fenster(INFO)
+    pruefe_vor_brett(s, [s.picker, hilfe_id, info_id], "the picker, help and about")
+
+    if s.fenstermanager:
+        # No window can be maximised or resized.
+        for wid in (s.haupt, s.picker, hilfe_id, info_id):
+            erlaubt = s.erlaubt(wid)
+            pruefe(not {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"}
+                   & set(erlaubt), f"window {wid:#x} may be maximised or resized: {erlaubt}")
+        vorher = s.geometrie(s.haupt)
+        s.xdo("windowsize", s.haupt, 900, 700)
+        s.xdo("windowstate", "--add", "MAXIMIZED_VERT,MAXIMIZED_HORZ", s.haupt)
+        pruefe(s.lebt(), "the program does not answer")
+        pruefe(s.geometrie(s.haupt) == vorher, f"the board changed from {vorher} to {s.geometrie(s.haupt)}")
+
+        # Minimising the board takes its windows along; restoring it brings them back.
+        eigene = [s.picker, hilfe_id, info_id]
+        s.xdo("windowminimize", s.haupt)
+        s.warte(lambda: all(s.minimiert(w) for w in [s.haupt] + eigene), "the board and its windows to be minimised")
+        s.xdo("windowactivate", s.haupt)
+        s.warte(lambda: not any(s.minimiert(w) for w in [s.haupt] + eigene), "the board and its windows to come back")
+        pruefe_vor_brett(s, eigene, "the picker, help and about after restoring")
+
+        # The picker minimised by itself: openbox takes its owner along (the board's entry in
+        # the window list stays); activating the board, as a taskbar or the window list does,
+        # brings both back. The picker still counts as shown: P stays disabled.
+        s.xdo("windowminimize", s.picker)
+        s.warte(lambda: s.minimiert(s.picker), "the picker to be minimised")
+        pruefe(s.haupt in s.stapel(), "the board left the window manager's list")
+        s.xdo("windowactivate", s.haupt)
+        s.warte(lambda: not s.minimiert(s.picker) and not s.minimiert(s.haupt), "the picker to come back")
+        # openbox animates the restoring: the picker is in its place once that has ended.
+        s.warte(lambda: an_seinem_platz(s, s.picker, PICKER_CLIENT), "the picker to stand in its place again")
+        pruefe_vor_brett(s, [s.picker], "the restored picker")
+        s.warte(lambda: not kachel_bunt(s.bild(), "P"), "the board to show P disabled")
+        pruefe(s.fenster(PICKER) == [s.picker], "the picker was made anew")
+
+    s.klick_in(HILFE_CLIENT, HILFE_OK)
+    s.warte_fenster_weg(HILFE)
+    s.klick_in(INFO_CLIENT, INFO_OK)
+    s.warte_fenster_weg(INFO)
+    s.x.schliessfeld(s.haupt)
+    pruefe(s.warte_ende() == 0, f"the program ended with status {s.prozess.returncode}")
+
+
+TESTS = {"start": start, "schliessfeld": schliessfeld, "hilfe": hilfe, "besitzer": besitzer}
 
 if __name__ == "__main__":
     sys.exit(ausfuehren(TESTS))

@@ -229,3 +229,74 @@ class Verbindung:
         _changemap(self.dpy, frei, 2, neu, 1)
         _sync(self.dpy, 0)
         return frei
+
+
+# ---- What a window manager reads and writes ------------------------------------------------
+def _eigenschaft_32(dpy, fenster, name):
+    """A 32-bit property of a window as a list of integers ([] when it is not set)."""
+    typ = Atom()
+    format_ = ctypes.c_int()
+    anzahl = ctypes.c_ulong()
+    rest = ctypes.c_ulong()
+    daten = ctypes.POINTER(ctypes.c_ubyte)()
+    status = _getprop(dpy, fenster, _atom(dpy, name.encode(), 0), 0, 4096, 0, ANY_PROPERTY_TYPE,
+                      ctypes.byref(typ), ctypes.byref(format_), ctypes.byref(anzahl), ctypes.byref(rest),
+                      ctypes.byref(daten))
+    if status != 0 or not daten:
+        return []
+    werte = []
+    if format_.value == 32:
+        # Xlib hands 32-bit items over as longs.
+        lang = ctypes.cast(daten, ctypes.POINTER(ctypes.c_ulong))
+        werte = [lang[i] for i in range(anzahl.value)]
+    _free(daten)
+    return werte
+
+
+def _atom_name(dpy, atom):
+    f = _sig("XGetAtomName", ctypes.c_void_p, ctypes.c_void_p, Atom)
+    zeiger = f(dpy, atom)
+    if not zeiger:
+        return None
+    name = ctypes.string_at(zeiger).decode()
+    _free(zeiger)
+    return name
+
+
+def eigenschaft(verbindung, fenster, name):
+    """A 32-bit property (windows, atoms, cardinals) of a window as a list of integers."""
+    return _eigenschaft_32(verbindung.dpy, fenster, name)
+
+
+def atome(verbindung, fenster, name):
+    """An atom-list property (such as _NET_WM_STATE) as a list of atom names."""
+    return [_atom_name(verbindung.dpy, a) for a in _eigenschaft_32(verbindung.dpy, fenster, name)]
+
+
+def wurzel_eigenschaft(verbindung, name):
+    return _eigenschaft_32(verbindung.dpy, verbindung.root, name)
+
+
+_map = _sig("XMapWindow", ctypes.c_int, ctypes.c_void_p, Window)
+
+
+def verwaltet_probe(verbindung, frist):
+    """Maps small windows of our own, one after the other, until a window manager manages one
+    (sets its WM_STATE) or the absolute time.monotonic() frist has passed; destroys them again.
+    True when one was managed: the manager handles new windows. A window mapped while the
+    manager is still starting may never be managed, hence a new one for every try."""
+    dpy = verbindung.dpy
+    while time.monotonic() < frist:
+        probe = _create(dpy, verbindung.root, 0, 0, 1, 1, 0, 0, 0)
+        _map(dpy, probe)
+        _sync(dpy, 0)
+        try:
+            versuch = min(frist, time.monotonic() + 0.5)
+            while time.monotonic() < versuch:
+                if _eigenschaft_32(dpy, probe, "WM_STATE"):
+                    return True
+                time.sleep(0.02)
+        finally:
+            _destroy(dpy, probe)
+            _sync(dpy, 0)
+    return False

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+namespace farbfuchs {
+
+// What the window system must be told so that a window manager or a compositor treats the
+// program's windows as the game expects: which window owns which, and where the layout can
+// hold at all.
+
+// Chooses the platform before the application object exists. The layout places windows at
+// fixed screen positions, which only X allows: where an X display is reachable (also the
+// XWayland of a Wayland desktop) the program uses it, unless the user chose a platform with
+// QT_QPA_PLATFORM. Without one it runs natively on Wayland, with the owned windows as child
+// top-levels of the main window, placed by the compositor.
+void PlattformWaehlen();
+
+// Marks a top-level window as owned by another (WM_TRANSIENT_FOR on X, the parent of an
+// xdg-toplevel on Wayland): the window manager keeps it in front of its owner, minimises it
+// with the owner and gives it no taskbar entry of its own. Call before the window is shown;
+// while the owner has no native window yet, BesitzerErneuern completes it.
+void BesitzerMelden(QWidget &fenster, QWidget &besitzer);
+
+// Says again, for each shown window that the owner owns, whose it is: call when the owner
+// has been shown. An X window manager ignores the hint of a window shown before its owner
+// (the start-up shows the owned windows first) until it is set anew.
+void BesitzerErneuern(QWidget &besitzer);
+
+// The program's main window: the visible top-level window that no other owns. Boxes are
+// owned by it. None while no such window is shown.
+QWidget *Hauptfenster();
+
+// Whether windows can be placed and activated by the program (false on native Wayland).
+bool FensterPlatzierbar();
+
+} // namespace farbfuchs
