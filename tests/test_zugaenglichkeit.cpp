@@ -65,6 +65,24 @@ bool gemeldet(QAccessible::Event art, const QString &name)
                        [&](const Meldung &m) { return m.art == art && m.name == name; });
 }
 
+// Announcements are notifications that show; texts of one handler come as one, joined by ". ".
+bool angesagt(const QString &text)
+{
+    return std::any_of(meldungen.cbegin(), meldungen.cend(), [&](const Meldung &m) {
+        return m.art == QAccessible::ObjectShow && m.name.split(QStringLiteral(". ")).contains(text);
+    });
+}
+
+QStringList ansagen()
+{
+    QStringList texte;
+    for (const Meldung &m : meldungen) {
+        if (m.art == QAccessible::ObjectShow)
+            texte += m.name.split(QStringLiteral(". "));
+    }
+    return texte;
+}
+
 QString reihe(int n, const QStringList &farben)
 {
     QStringList namen;
@@ -284,11 +302,31 @@ private slots:
         QVERIFY(gemeldet(QAccessible::NameChanged, QStringLiteral("Reihe 2, aktiv")));
         QVERIFY(gemeldet(QAccessible::NameChanged, QStringLiteral("Reihe 1")));
         // Only what changed is announced, each once.
-        QCOMPARE(meldungen.size(), 3);
+        QCOMPARE(std::count_if(meldungen.cbegin(), meldungen.cend(),
+                               [](const Meldung &m) { return m.art == QAccessible::NameChanged; }),
+                 3);
 
         // A row without any hit is scored too, though its pegs stay black.
         tisch.raten("66666");
         QVERIFY(elementnamen(f).contains(QStringLiteral("Reihe 2: keine Treffer")));
+    }
+
+    // What the screen reader says at once, wherever the focus is: the colour set, the score,
+    // a transfer and a cleared row, in the order they happened.
+    void ansagenFolgenDemSpiel()
+    {
+        Spieltisch tisch("12345");
+        tisch.setzen(2, 4);
+        QTRY_VERIFY(angesagt(QStringLiteral("Reihe 1, Spalte 2: gelb")));
+        tisch.raten("14285");
+        QTRY_VERIFY(angesagt(QStringLiteral("Reihe 1: 2 rot, 2 weiß")));
+        meldungen.clear();
+        tisch.brett().PositionsFarbenfensterForm->ButtonUebertrag->click();
+        QTRY_VERIFY(angesagt(QStringLiteral("Übertrag in Reihe 2: rot, gelb, blau, grün, weiss")));
+        tisch.brett().ResetZeile->click();
+        QTRY_VERIFY(angesagt(QStringLiteral("Reihe 2 geleert")));
+        QCOMPARE(ansagen(), QStringList({QStringLiteral("Übertrag in Reihe 2: rot, gelb, blau, grün, weiss"),
+                                         QStringLiteral("Reihe 2 geleert")}));
     }
 
     void gewinnZeigtLoesungUndZaehler()
@@ -307,6 +345,8 @@ private slots:
             QVERIFY(!namen.contains(QStringLiteral("Reihe %1, aktiv").arg(n)));
         QTRY_VERIFY(gemeldet(QAccessible::NameChanged, QStringLiteral("Lösung: rot, blau, braun, gelb, grün")));
         QVERIFY(gemeldet(QAccessible::NameChanged, QStringLiteral("Blau: 2 Versuche")));
+        QVERIFY(ansagen().join(u'|').contains(QStringLiteral("Reihe 2: 5 rot, 0 weiß|Lösung: rot, blau, braun, gelb, grün|"
+                                                             "Blau bekommt 2 Versuche, zusammen 2 Versuche")));
         const auto wert = std::find_if(meldungen.cbegin(), meldungen.cend(),
                                        [](const Meldung &m) { return m.art == QAccessible::ValueChanged; });
         QVERIFY(wert != meldungen.cend());
@@ -321,6 +361,7 @@ private slots:
         QVERIFY(elementnamen(f).contains(QStringLiteral("Lösung: verdeckt")));
         QVERIFY(elementnamen(f).contains(QStringLiteral("Reihe 2, Spalte 5: leer")));
         QTRY_VERIFY(gemeldet(QAccessible::NameChanged, QStringLiteral("Lösung: verdeckt")));
+        QVERIFY(angesagt(QStringLiteral("Neues Spiel, Reihe 1")));
     }
 
     // Past 30 the bar keeps its yellow dot, yet the total read out goes on growing.
