@@ -77,25 +77,33 @@ public:
             // The active row is the one whose number is lit, as the player sees it.
             const bool aktiv = b.VReihe(n)->ForeColor() == Hellgelb;
             liste.push_back({aktiv ? reihe + QStringLiteral(", aktiv") : reihe, b.VReihe(n)->rechteck(),
-                             QAccessible::StaticText, {}});
+                             QAccessible::StaticText, {}, {}});
             for (int k = 1; k <= 5; ++k) {
                 const Figur *peg = b.Testreihe(n)(k);
                 liste.push_back({QStringLiteral("%1, Spalte %2: %3").arg(reihe).arg(k).arg(farbname(peg->FillColor())),
-                                 peg->rechteck(), QAccessible::Graphic, {}});
+                                 peg->rechteck(), QAccessible::Graphic, {}, {}});
             }
-            liste.push_back({reihe + QStringLiteral(": ") + wertung(n), umfang(b.CircleInfo(n)), QAccessible::Graphic, {}});
+            liste.push_back({reihe + QStringLiteral(": ") + wertung(n), umfang(b.CircleInfo(n)), QAccessible::Graphic, {}, {}});
         }
-        liste.push_back({loesung(), b.Rahmen12_0->rechteck(), QAccessible::Graphic, {}});
+        liste.push_back({loesung(), b.Rahmen12_0->rechteck(), QAccessible::Graphic, {}, {}});
         liste.push_back({QStringLiteral("Blau: ") + versuche(b.VersucheBlau), leiste(b.Zaehler1), QAccessible::StaticText,
-                         QVariant::fromValue<qlonglong>(b.VersucheBlau)});
+                         QVariant::fromValue<qlonglong>(b.VersucheBlau), hoechstwert(b.VersucheBlau)});
         liste.push_back({QStringLiteral("Rot: ") + versuche(b.VersucheRot), leiste(b.Zaehler2), QAccessible::StaticText,
-                         QVariant::fromValue<qlonglong>(b.VersucheRot)});
+                         QVariant::fromValue<qlonglong>(b.VersucheRot), hoechstwert(b.VersucheRot)});
+        liste.push_back({QStringLiteral("Uhrzeit ") + b.Uhrzeit->Caption(), b.Uhrzeit->rechteck(), QAccessible::StaticText,
+                         {}, {}});
         return liste;
     }
 
 private:
     QString wertung(int n) const { return wertungText(b, n); }
     QString loesung() const { return loesungText(b); }
+
+    // A bar has thirty dots; a total past them is still told, so the range grows with it.
+    static QVariant hoechstwert(std::int64_t summe)
+    {
+        return QVariant::fromValue<qlonglong>(std::max<std::int64_t>(30, summe));
+    }
 
     static QRect leiste(const Feld<Figur *, 1, 30> &punkte)
     {

@@ -1,6 +1,7 @@
 #include "zugang.h"
 
 #include "flaeche.h"
+#include "formular.h"
 #include "knopf.h"
 
 #include <QAccessibleWidget>
@@ -101,7 +102,10 @@ public:
         return isValid() ? m_flaeche->zugang()->eintrag(m_index).wert : QVariant();
     }
     void setCurrentValue(const QVariant &) override {}
-    QVariant maximumValue() const override { return {}; }
+    QVariant maximumValue() const override
+    {
+        return isValid() ? m_flaeche->zugang()->eintrag(m_index).hoechstwert : QVariant();
+    }
     QVariant minimumValue() const override { return 0; }
     QVariant minimumStepSize() const override { return 1; }
 
@@ -282,8 +286,27 @@ private:
     Ansagestelle *stelle() const { return static_cast<Ansagestelle *>(widget()); }
 };
 
+constexpr const char *RollenEigenschaft = "farbfuchsFensterrolle";
+
+// A top-level window: a frame or a dialog, not Qt's plain client area.
+class FensterSchnittstelle final : public QAccessibleWidget
+{
+public:
+    explicit FensterSchnittstelle(QWidget *fenster) : QAccessibleWidget(fenster, QAccessible::Window) {}
+
+    QAccessible::Role role() const override
+    {
+        const QVariant rolle = widget()->property(RollenEigenschaft);
+        if (rolle.isValid())
+            return QAccessible::Role(rolle.toInt());
+        return widget()->parentWidget() ? QAccessible::Dialog : QAccessible::Window;
+    }
+};
+
 QAccessibleInterface *fabrik(const QString &, QObject *objekt)
 {
+    if (auto *formular = qobject_cast<Formular *>(objekt); formular && formular->isWindow())
+        return new FensterSchnittstelle(formular);
     if (auto *stelle = dynamic_cast<Ansagestelle *>(objekt))
         return new AnsagestellenSchnittstelle(stelle);
     if (auto *flaeche = qobject_cast<Flaeche *>(objekt))
@@ -438,6 +461,11 @@ void ZugangsfabrikInstallieren()
         return true;
     }();
     Q_UNUSED(installiert);
+}
+
+void FensterrolleSetzen(QWidget &fenster, QAccessible::Role rolle)
+{
+    fenster.setProperty(RollenEigenschaft, int(rolle));
 }
 
 void Benennen(QWidget &steuerelement, const QString &name, const QString &beschreibung)
