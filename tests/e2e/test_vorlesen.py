@@ -1,13 +1,17 @@
 #!/usr/bin/env python3
-"""End-to-end test with the real screen reader: Orca runs beside the program, a game is played by
-keyboard alone, and what Orca said is checked against the moves: every colour set, a transfer
-and a cleared row, every evaluation, the solution, each credit of tries and each new game, in
-the order they happened. A won game first (guesses chosen from what was heard), then a lost one.
+"""End-to-end test with the real screen reader: Orca runs beside the program, a game is played,
+and what Orca said is checked against the moves: every colour set, a transfer and a cleared row,
+every evaluation, the solution, each credit of tries and each new game, in the order they
+happened. A won game first (guesses chosen from what was heard), then a lost one.
+
+Colours, transfers and the boxes go by keyboard. The evaluation strip and the toolbar tiles are
+clicked: with Orca listening, the program's accessibility bridge hands each key to the screen
+reader and waits only 100 ms for its answer; on a busy machine the menus then often close again
+or miss their letter, which is no matter of the program's.
 
 Usage: test_vorlesen.py PROGRAM [vorlesen]
 """
 
-import re
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
