@@ -3,6 +3,7 @@
 #include "fakedialoge.h"
 #include "fenstersystem.h"
 #include "formular.h"
+#include "knopf.h"
 #include "masse.h"
 #include "qtdialoge.h"
 
@@ -210,6 +211,64 @@ private slots:
         QCOMPARE(dialoge.boxen[0].stil, 4132);
         QCOMPARE(dialoge.boxen[0].titel, QStringLiteral("T"));
         QCOMPARE(dialoge.boxen[2].prompt, QStringLiteral("p\r\n"));
+    }
+
+    // A control with the keyboard focus shows a dark frame with a light one inside, on its
+    // edge; without the focus the same place shows the control's own face.
+    void fokusmarke_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::newRow("kachel") << "kachel";
+        QTest::newRow("bildfeld") << "bildfeld";
+        QTest::newRow("optionsknopf") << "optionsknopf";
+    }
+    void fokusmarke()
+    {
+        QFETCH(QString, art);
+        QWidget fenster;
+        fenster.resize(200, 200);
+        QPixmap bild(40, 40);
+        bild.fill(QColor(200, 200, 0));
+        QWidget *steuer = nullptr;
+        QPoint aussen, innen;
+        if (art == u"kachel") {
+            auto *k = new Knopf(&fenster, QRect(0, 0, 420, 420), 0xC0C0C0);
+            k->setPicture(bild);
+            steuer = k;
+            aussen = QPoint(2, 14);
+            innen = QPoint(4, 14);
+        } else if (art == u"bildfeld") {
+            steuer = new Bildfeld(&fenster, QRect(0, 0, 900, 900), bild, Bildfeld::Einfach);
+            aussen = QPoint(1, 30);
+            innen = QPoint(3, 30);
+        } else {
+            steuer = new Optionsknopf(QStringLiteral("&3"), &fenster);
+            steuer->setGeometry(10, 10, 40, 24);
+            // On its frame's colour, as in the picker.
+            QPalette farbe = steuer->palette();
+            farbe.setColor(QPalette::Window, QColor(255, 192, 128));
+            steuer->setPalette(farbe);
+            steuer->setAutoFillBackground(true);
+            // The top edge, right of the indicator and the caption.
+            aussen = QPoint(34, 0);
+            innen = QPoint(34, 2);
+        }
+        steuer->move(10, 10);
+        fenster.show();
+        fenster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        // The only control of the window takes the focus when it is shown.
+        steuer->clearFocus();
+        QTRY_VERIFY(!steuer->hasFocus());
+        const QImage ohne = steuer->grab().toImage();
+        steuer->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(steuer->hasFocus());
+        const QImage mit = steuer->grab().toImage();
+        QCOMPARE(QColor(mit.pixel(aussen)), QColor(Qt::black));
+        QCOMPARE(QColor(mit.pixel(aussen + QPoint(1, 0))), QColor(Qt::black));
+        QCOMPARE(QColor(mit.pixel(innen)), QColor(Qt::white));
+        QVERIFY(ohne.pixel(aussen) != mit.pixel(aussen));
+        QVERIFY(ohne.pixel(innen) != mit.pixel(innen));
     }
 
     void zeilenumbrueche_data()

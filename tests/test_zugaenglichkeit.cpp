@@ -7,6 +7,8 @@
 
 #include <QAccessible>
 #include <QMenu>
+#include <QRadioButton>
+#include <QShortcutEvent>
 #include <QTest>
 
 using namespace farbfuchs;
@@ -63,6 +65,24 @@ bool gemeldet(QAccessible::Event art, const QString &name)
 {
     return std::any_of(meldungen.cbegin(), meldungen.cend(),
                        [&](const Meldung &m) { return m.art == art && m.name == name; });
+}
+
+// Announcements are notifications that show; texts of one handler come as one, joined by ". ".
+bool angesagt(const QString &text)
+{
+    return std::any_of(meldungen.cbegin(), meldungen.cend(), [&](const Meldung &m) {
+        return m.art == QAccessible::ObjectShow && m.name.split(QStringLiteral(". ")).contains(text);
+    });
+}
+
+QStringList ansagen()
+{
+    QStringList texte;
+    for (const Meldung &m : meldungen) {
+        if (m.art == QAccessible::ObjectShow)
+            texte += m.name.split(QStringLiteral(". "));
+    }
+    return texte;
 }
 
 QString reihe(int n, const QStringList &farben)
@@ -228,7 +248,7 @@ private slots:
         QAccessibleInterface *brett = QAccessible::queryAccessibleInterface(&f);
         QCOMPARE(brett->text(QAccessible::Name), QStringLiteral("Spielbrett"));
         const QStringList namen = elementnamen(f);
-        QCOMPARE(namen.size(), 12 * 7 + 3);
+        QCOMPARE(namen.size(), 12 * 7 + 4);
         QCOMPARE(namen.first(), QStringLiteral("Reihe 1, aktiv"));
         QVERIFY(namen.contains(QStringLiteral("Reihe 2")));
         QVERIFY(!namen.contains(QStringLiteral("Reihe 2, aktiv")));
@@ -237,14 +257,20 @@ private slots:
         QVERIFY(namen.contains(QStringLiteral("Lösung: verdeckt")));
         QVERIFY(namen.contains(QStringLiteral("Blau: 0 Versuche")));
         QVERIFY(namen.contains(QStringLiteral("Rot: 0 Versuche")));
+        QCOMPARE(namen.last(), QStringLiteral("Uhrzeit ") + tisch.brett().Uhrzeit->Caption());
+        // A bar counts from 0 to its thirty dots.
+        QAccessibleInterface *blau = element(f, QStringLiteral("Blau: 0 Versuche"));
+        QVERIFY(blau && blau->valueInterface());
+        QCOMPARE(blau->valueInterface()->minimumValue().toLongLong(), 0);
+        QCOMPARE(blau->valueInterface()->maximumValue().toLongLong(), 30);
         // The secret must not be readable before it is shown.
         for (const QString &name : namen)
             QVERIFY2(!name.startsWith(QStringLiteral("Lösung: rot")), qPrintable(name));
 
         // The real widgets come first and keep their own interfaces; the items follow.
-        QAccessibleInterface *erstes = brett->child(brett->childCount() - (12 * 7 + 3));
+        QAccessibleInterface *erstes = brett->child(brett->childCount() - (12 * 7 + 4));
         QVERIFY(!erstes->object());
-        QCOMPARE(brett->indexOfChild(erstes), brett->childCount() - (12 * 7 + 3));
+        QCOMPARE(brett->indexOfChild(erstes), brett->childCount() - (12 * 7 + 4));
         QCOMPARE(erstes->parent(), brett);
         QCOMPARE(erstes->role(), QAccessible::StaticText);
         // The item lies where its label is painted, in screen coordinates.
@@ -284,11 +310,77 @@ private slots:
         QVERIFY(gemeldet(QAccessible::NameChanged, QStringLiteral("Reihe 2, aktiv")));
         QVERIFY(gemeldet(QAccessible::NameChanged, QStringLiteral("Reihe 1")));
         // Only what changed is announced, each once.
-        QCOMPARE(meldungen.size(), 3);
+        QCOMPARE(std::count_if(meldungen.cbegin(), meldungen.cend(),
+                               [](const Meldung &m) {
+                                   return m.art == QAccessible::NameChanged && !m.name.startsWith(QStringLiteral("Uhrzeit"));
+                               }),
+                 3);
 
         // A row without any hit is scored too, though its pegs stay black.
         tisch.raten("66666");
         QVERIFY(elementnamen(f).contains(QStringLiteral("Reihe 2: keine Treffer")));
+    }
+
+    // Top-level windows are frames (board, picker) or dialogs (the side windows).
+    void fensterrollen()
+    {
+        Spieltisch tisch("12345");
+        Farbfuchs &b = tisch.brett();
+        QCOMPARE(QAccessible::queryAccessibleInterface(&b)->role(), QAccessible::Window);
+        QCOMPARE(QAccessible::queryAccessibleInterface(b.PositionsFarbenfensterForm.operator->())->role(),
+                 QAccessible::Window);
+        QAccessibleInterface *frage = QAccessible::queryAccessibleInterface(b.FrageForm.operator->());
+        QCOMPARE(frage->role(), QAccessible::Dialog);
+        QCOMPARE(frage->text(QAccessible::Name), b.FrageForm->windowTitle());
+    }
+
+    // The access key of a column checks the option button before it takes the focus: a screen
+    // reader hears the column just chosen as selected.
+    void spalteGewaehltVorFokus()
+    {
+        Spieltisch tisch("12345");
+        QRadioButton *spalte = tisch.brett().PositionsFarbenfensterForm->Spalte(2);
+        bool gewaehltBeimFokus = false;
+        class Beobachter final : public QObject
+        {
+        public:
+            Beobachter(QRadioButton *k, bool &g) : knopf(k), gewaehlt(g) {}
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::FocusIn)
+                    gewaehlt = knopf->isChecked();
+                return false;
+            }
+            QRadioButton *knopf;
+            bool &gewaehlt;
+        } beobachter(spalte, gewaehltBeimFokus);
+        spalte->installEventFilter(&beobachter);
+        tisch.brett().PositionsFarbenfensterForm->activateWindow();
+        QShortcutEvent kuerzel(QKeySequence(Qt::ALT | Qt::Key_3), 1);
+        QApplication::sendEvent(spalte, &kuerzel);
+        QVERIFY(spalte->isChecked());
+        QVERIFY(spalte->hasFocus() || QApplication::focusWidget() == nullptr);
+        if (spalte->hasFocus())
+            QVERIFY(gewaehltBeimFokus);
+        spalte->removeEventFilter(&beobachter);
+    }
+
+    // What the screen reader says at once, wherever the focus is: the colour set, the score,
+    // a transfer and a cleared row, in the order they happened.
+    void ansagenFolgenDemSpiel()
+    {
+        Spieltisch tisch("12345");
+        tisch.setzen(2, 4);
+        QTRY_VERIFY(angesagt(QStringLiteral("Reihe 1, Spalte 2: gelb")));
+        tisch.raten("14285");
+        QTRY_VERIFY(angesagt(QStringLiteral("Reihe 1: 2 rot, 2 weiß")));
+        meldungen.clear();
+        tisch.brett().PositionsFarbenfensterForm->ButtonUebertrag->click();
+        QTRY_VERIFY(angesagt(QStringLiteral("Übertrag in Reihe 2: rot, gelb, blau, grün, weiss")));
+        tisch.brett().ResetZeile->click();
+        QTRY_VERIFY(angesagt(QStringLiteral("Reihe 2 geleert")));
+        QCOMPARE(ansagen(), QStringList({QStringLiteral("Übertrag in Reihe 2: rot, gelb, blau, grün, weiss"),
+                                         QStringLiteral("Reihe 2 geleert")}));
     }
 
     void gewinnZeigtLoesungUndZaehler()
@@ -307,6 +399,8 @@ private slots:
             QVERIFY(!namen.contains(QStringLiteral("Reihe %1, aktiv").arg(n)));
         QTRY_VERIFY(gemeldet(QAccessible::NameChanged, QStringLiteral("Lösung: rot, blau, braun, gelb, grün")));
         QVERIFY(gemeldet(QAccessible::NameChanged, QStringLiteral("Blau: 2 Versuche")));
+        QVERIFY(ansagen().join(u'|').contains(QStringLiteral("Reihe 2: 5 rot, 0 weiß|Lösung: rot, blau, braun, gelb, grün|"
+                                                             "Blau bekommt 2 Versuche, zusammen 2 Versuche")));
         const auto wert = std::find_if(meldungen.cbegin(), meldungen.cend(),
                                        [](const Meldung &m) { return m.art == QAccessible::ValueChanged; });
         QVERIFY(wert != meldungen.cend());
@@ -321,6 +415,7 @@ private slots:
         QVERIFY(elementnamen(f).contains(QStringLiteral("Lösung: verdeckt")));
         QVERIFY(elementnamen(f).contains(QStringLiteral("Reihe 2, Spalte 5: leer")));
         QTRY_VERIFY(gemeldet(QAccessible::NameChanged, QStringLiteral("Lösung: verdeckt")));
+        QVERIFY(angesagt(QStringLiteral("Neues Spiel, Reihe 1")));
     }
 
     // Past 30 the bar keeps its yellow dot, yet the total read out goes on growing.
@@ -338,6 +433,10 @@ private slots:
             tisch.brett().NeuesSpiel->click();
         }
         QCOMPARE(tisch.brett().VersucheBlau, 33);
+        // Past the thirty dots the range grows with the total.
+        QAccessibleInterface *blau = element(f, QStringLiteral("Blau: 33 Versuche"));
+        QVERIFY(blau && blau->valueInterface());
+        QCOMPARE(blau->valueInterface()->maximumValue().toLongLong(), 33);
         QVERIFY(elementnamen(f).contains(QStringLiteral("Blau: 33 Versuche")));
         QTRY_VERIFY(gemeldet(QAccessible::NameChanged, QStringLiteral("Blau: 33 Versuche")));
     }

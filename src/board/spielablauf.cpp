@@ -5,6 +5,7 @@
 #include "brettfarben.h"
 #include "frage.h"
 #include "positionsfarbenfenster.h"
+#include "zugaenglichkeit.h"
 
 namespace farbfuchs {
 
@@ -111,6 +112,7 @@ void Farbfuchs::AuswertungAnzeigen()
         CircleInfo(n)(i)->setFillColor(Rot);
     for (int i = 1; i <= wertung.WeissePunkte; ++i)
         CircleInfo(n)(wertung.RotePunkte + i)->setFillColor(Weiss);
+    WertungAnsagen(*this, n);
 }
 
 void Farbfuchs::LoesungZeigen()
@@ -119,6 +121,7 @@ void Farbfuchs::LoesungZeigen()
         Loesungsreihe(k)->setFillStyle(Figur::Voll);
         Loesungsreihe(k)->setFillColor(geheim.Loesungsfarbe(k + 1));
     }
+    LoesungAnsagen(*this);
 }
 
 void Farbfuchs::SpaltenZuruecksetzen()
@@ -142,6 +145,7 @@ void Farbfuchs::ZeileLoeschen()
 void Farbfuchs::ResetZeileClick()
 {
     ZeileLoeschen();
+    ZeileGeleertAnsagen(picker.ZahlaktiveReihe);
     PositionsFarbenfensterForm->ButtonUebertrag->setEnabled(true);
     PositionsFarbenfensterForm->MenueUebertrag->setEnabled(true);
 }
@@ -198,6 +202,7 @@ void Farbfuchs::NeueRunde()
     }
     picker.ZahlaktiveReihe = 1;
     geheim.NeuerFarbcode(umgebung.zufall);
+    NeuesSpielAnsagen();
 }
 
 void Farbfuchs::VersucheEintragen()
@@ -215,6 +220,7 @@ void Farbfuchs::VersucheEintragen()
     std::int64_t &summe = Spieler == 1 ? VersucheBlau : VersucheRot;
     Feld<Figur *, 1, 30> &leiste = Spieler == 1 ? Zaehler1 : Zaehler2;
     summe += versuche;
+    VersucheAnsagen(Spieler == 1, versuche, summe);
     // Past 30 the bar stays as it is; screen readers still hear the new total.
     flaeche().inhaltGeaendert();
     if (summe <= 30) {

@@ -2,6 +2,7 @@
 #include "farbfuchs.h"
 #include "farbtabelle.h"
 #include "positionsfarbenfenster.h"
+#include "zugaenglichkeit.h"
 
 namespace farbfuchs {
 
@@ -13,6 +14,7 @@ void PositionsFarbenfenster::FarbeSetzen(int code)
     z.SpaltenZiffer(z.AktiveSpalte) = std::string(Farbtabelle[std::size_t(code - 1)].code);
     z.vorschlag.VorschlagZaehlen(z.SpaltenZiffer);
     FarbeMalen();
+    FarbeGesetztAnsagen(m_brett, z.ZahlaktiveReihe, z.AktiveSpalte);
 }
 
 void PositionsFarbenfenster::SpalteErmitteln()
@@ -49,6 +51,7 @@ void PositionsFarbenfenster::Uebertrag()
     ButtonUebertrag->setEnabled(false);
     MenueUebertrag->setEnabled(false);
     LetzteZeileUebertragen();
+    ZeileUebertragenAnsagen(m_brett, z.ZahlaktiveReihe);
 }
 
 void PositionsFarbenfenster::LetzteZeileUebertragen()

@@ -31,6 +31,8 @@ void benennen(PositionsFarbenfenster &f)
         Benennen(*f.Farbknopf(code), QText(Farbtabelle[std::size_t(code - 1)].name));
     for (int k = 0; k <= 4; ++k)
         Benennen(*f.Spalte(k), QStringLiteral("Spalte %1").arg(k + 1));
+    // A tool window beside the board, used all through the game, not a passing dialog.
+    FensterrolleSetzen(f, QAccessible::Window);
     Benennen(*f.ButtonSchliessen, QStringLiteral("Fenster schließen"));
     Benennen(*f.ButtonUebertrag, QStringLiteral("Übertrag"));
     Benennen(*f.PosiFarbBild, QStringLiteral("Schachtelbild"));
@@ -70,7 +72,7 @@ PositionsFarbenfenster::PositionsFarbenfenster(Farbfuchs &brett)
     Hintergrund(FrameSpalte, Rahmenfarbe);
     const char *spalten[] = {"&1   ", "&2  ", "&3   ", "&4  ", "&5   "};
     for (int k = 0; k <= 4; ++k) {
-        auto *knopf = new QRadioButton(QString::fromLatin1(spalten[k]), FrameSpalte);
+        auto *knopf = new Optionsknopf(QString::fromLatin1(spalten[k]), FrameSpalte);
         knopf->setGeometry(TwipsRechteck(600, 400 + 600 * k, 495, k == 4 ? 520 : 600));
         knopf->setObjectName(QStringLiteral("Spalte%1").arg(k));
         Hintergrund(knopf, Rahmenfarbe);

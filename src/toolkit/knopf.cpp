@@ -5,7 +5,8 @@
 
 #include <QPainter>
 #include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QShortcutEvent>
+#include <QStyleOption>
 
 #include <algorithm>
 
@@ -102,12 +103,8 @@ void Knopf::paintEvent(QPaintEvent *)
         Pixellinie(p, r.bottomLeft(), r.bottomRight(), dunkel);
         Pixellinie(p, r.topRight(), r.bottomRight(), dunkel);
     }
-    if (hasFocus()) {
-        QStyleOptionFocusRect fokus;
-        fokus.initFrom(this);
-        fokus.rect = r.adjusted(3, 3, -3, -3);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fokus, &p, this);
-    }
+    if (hasFocus())
+        FokusmarkeZeichnen(p, r.adjusted(2, 2, -2, -2));
 }
 
 Bildfeld::Bildfeld(QWidget *parent, QRect twips, const QPixmap &bild, Rand rand, std::uint32_t backColor)
@@ -143,12 +140,50 @@ void Bildfeld::paintEvent(QPaintEvent *)
         Pixellinie(p, r.bottomLeft() + QPoint(1, -1), r.bottomRight() + QPoint(-1, -1), hell);
         Pixellinie(p, r.topRight() + QPoint(-1, 1), r.bottomRight() + QPoint(-1, -1), hell);
     }
-    if (hasFocus()) {
-        QStyleOptionFocusRect fokus;
-        fokus.initFrom(this);
-        fokus.rect = r.adjusted(1, 1, -1, -1);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &fokus, &p, this);
+    if (hasFocus())
+        FokusmarkeZeichnen(p, r.adjusted(rand, rand, -rand, -rand));
+}
+
+Optionsknopf::Optionsknopf(const QString &caption, QWidget *parent) : QRadioButton(caption, parent) {}
+
+bool Optionsknopf::event(QEvent *event)
+{
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent *>(event)->isAmbiguous() && isEnabled()) {
+        // Qt focuses first and clicks a moment later: a screen reader would call the column
+        // just chosen "not selected".
+        click();
+        setFocus(Qt::ShortcutFocusReason);
+        window()->setAttribute(Qt::WA_KeyboardFocusChange);
+        return true;
     }
+    return QRadioButton::event(event);
+}
+
+void Optionsknopf::paintEvent(QPaintEvent *event)
+{
+    QRadioButton::paintEvent(event);
+    if (hasFocus()) {
+        QPainter p(this);
+        FokusmarkeZeichnen(p, rect());
+    }
+}
+
+void FokusmarkeZeichnen(QPainter &p, const QRect &r)
+{
+    if (r.width() < 4 || r.height() < 4)
+        return;
+    p.save();
+    p.setPen(Qt::NoPen);
+    const auto rahmen = [&p](const QRect &q, const QColor &farbe) {
+        p.fillRect(QRect(q.left(), q.top(), q.width(), 1), farbe);
+        p.fillRect(QRect(q.left(), q.bottom(), q.width(), 1), farbe);
+        p.fillRect(QRect(q.left(), q.top(), 1, q.height()), farbe);
+        p.fillRect(QRect(q.right(), q.top(), 1, q.height()), farbe);
+    };
+    rahmen(r, Qt::black);
+    rahmen(r.adjusted(1, 1, -1, -1), Qt::black);
+    rahmen(r.adjusted(2, 2, -2, -2), Qt::white);
+    p.restore();
 }
 
 } // namespace farbfuchs

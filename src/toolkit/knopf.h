@@ -3,6 +3,7 @@
 #include "masse.h"
 
 #include <QAbstractButton>
+#include <QRadioButton>
 #include <QPixmap>
 
 class QPainter;
@@ -44,6 +45,24 @@ private:
     int farbsymbolBreite() const;
     void farbsymbolMalen(QPainter &p, bool unten) const;
 };
+
+// An option button that is checked before it takes the focus when its access key is pressed,
+// so that a screen reader announces the column as selected; it shows a clear focus mark.
+class Optionsknopf final : public QRadioButton
+{
+    Q_OBJECT
+
+public:
+    Optionsknopf(const QString &caption, QWidget *parent);
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// The keyboard focus mark of the toolkit's controls: a dark frame with a light one inside, seen
+// on light and dark faces alike. Drawn inside r.
+void FokusmarkeZeichnen(QPainter &p, const QRect &r);
 
 // A picture box: shows its picture from the top-left corner, cut at its edges, inside an
 // optional border.

@@ -1,14 +1,17 @@
 #include "zugang.h"
 
 #include "flaeche.h"
+#include "formular.h"
 #include "knopf.h"
 
 #include <QAccessibleWidget>
 #include <QMetaObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include <deque>
 #include <utility>
 
 namespace farbfuchs {
@@ -99,7 +102,10 @@ public:
         return isValid() ? m_flaeche->zugang()->eintrag(m_index).wert : QVariant();
     }
     void setCurrentValue(const QVariant &) override {}
-    QVariant maximumValue() const override { return {}; }
+    QVariant maximumValue() const override
+    {
+        return isValid() ? m_flaeche->zugang()->eintrag(m_index).hoechstwert : QVariant();
+    }
     QVariant minimumValue() const override { return 0; }
     QVariant minimumStepSize() const override { return 1; }
 
@@ -160,8 +166,149 @@ private:
     }
 };
 
+// The place of the announcements: a status line of no size on a window, whose children are
+// the last few announcements. A screen reader speaks a notification when it shows; inside a
+// status line it says the text alone, without naming the role.
+class Ansagestelle final : public QWidget
+{
+public:
+    explicit Ansagestelle(QWidget &traeger) : QWidget(&traeger)
+    {
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(0, 0, 0, 0);
+    }
+    ~Ansagestelle() override
+    {
+        for (QAccessible::Id id : m_meldungen)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    Ansagestelle(const Ansagestelle &) = delete;
+    Ansagestelle &operator=(const Ansagestelle &) = delete;
+
+    void vormerken(const QString &text)
+    {
+        m_offen << text;
+        if (m_offen.size() == 1)
+            QMetaObject::invokeMethod(this, [this] { sagen(); }, Qt::QueuedConnection);
+    }
+
+    int anzahl() const { return int(m_meldungen.size()); }
+    QAccessibleInterface *meldung(int index) const
+    {
+        return index >= 0 && index < anzahl() ? QAccessible::accessibleInterface(m_meldungen[std::size_t(index)])
+                                              : nullptr;
+    }
+    int indexVon(const QAccessibleInterface *schnittstelle) const
+    {
+        for (int i = 0; i < anzahl(); ++i) {
+            if (meldung(i) == schnittstelle)
+                return i;
+        }
+        return -1;
+    }
+
+private:
+    void sagen();
+
+    QStringList m_offen;
+    // Every announcement is an object of its own: a screen reader that reads the text a little
+    // later still finds the one it was told of, not the next.
+    std::deque<QAccessible::Id> m_meldungen;
+};
+
+QPointer<Ansagestelle> &ansagestelle()
+{
+    static QPointer<Ansagestelle> stelle;
+    return stelle;
+}
+
+class MeldungSchnittstelle final : public QAccessibleInterface
+{
+public:
+    MeldungSchnittstelle(Ansagestelle &stelle, QString text) : m_stelle(&stelle), m_text(std::move(text)) {}
+
+    bool isValid() const override { return !m_stelle.isNull(); }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_stelle ? m_stelle->window()->windowHandle() : nullptr; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override
+    {
+        return m_stelle ? QAccessible::queryAccessibleInterface(m_stelle.data()) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_text : QString(); }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return m_stelle ? QRect(m_stelle->mapToGlobal(QPoint()), QSize()) : QRect(); }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+
+private:
+    QPointer<Ansagestelle> m_stelle;
+    QString m_text;
+};
+
+void Ansagestelle::sagen()
+{
+    const QString text = m_offen.join(QStringLiteral(". "));
+    m_offen.clear();
+    if (!ZugangAktiv())
+        return;
+    // A few stay readable for a screen reader that is behind; older ones go.
+    constexpr std::size_t behalten = 4;
+    while (m_meldungen.size() >= behalten) {
+        QAccessible::deleteAccessibleInterface(m_meldungen.front());
+        m_meldungen.pop_front();
+    }
+    m_meldungen.push_back(QAccessible::registerAccessibleInterface(new MeldungSchnittstelle(*this, text)));
+    QAccessibleEvent ereignis(QAccessible::accessibleInterface(m_meldungen.back()), QAccessible::ObjectShow);
+    ansage(&ereignis);
+}
+
+class AnsagestellenSchnittstelle final : public QAccessibleWidget
+{
+public:
+    explicit AnsagestellenSchnittstelle(Ansagestelle *stelle) : QAccessibleWidget(stelle, QAccessible::StatusBar) {}
+
+    int childCount() const override { return stelle()->anzahl(); }
+    QAccessibleInterface *child(int index) const override { return stelle()->meldung(index); }
+    int indexOfChild(const QAccessibleInterface *kind) const override { return stelle()->indexVon(kind); }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+private:
+    Ansagestelle *stelle() const { return static_cast<Ansagestelle *>(widget()); }
+};
+
+constexpr const char *RollenEigenschaft = "farbfuchsFensterrolle";
+
+// A top-level window: a frame or a dialog, not Qt's plain client area.
+class FensterSchnittstelle final : public QAccessibleWidget
+{
+public:
+    explicit FensterSchnittstelle(QWidget *fenster) : QAccessibleWidget(fenster, QAccessible::Window) {}
+
+    QAccessible::Role role() const override
+    {
+        const QVariant rolle = widget()->property(RollenEigenschaft);
+        if (rolle.isValid())
+            return QAccessible::Role(rolle.toInt());
+        return widget()->parentWidget() ? QAccessible::Dialog : QAccessible::Window;
+    }
+};
+
 QAccessibleInterface *fabrik(const QString &, QObject *objekt)
 {
+    if (auto *formular = qobject_cast<Formular *>(objekt); formular && formular->isWindow())
+        return new FensterSchnittstelle(formular);
+    if (auto *stelle = dynamic_cast<Ansagestelle *>(objekt))
+        return new AnsagestellenSchnittstelle(stelle);
     if (auto *flaeche = qobject_cast<Flaeche *>(objekt))
         return new FlaechenSchnittstelle(flaeche);
     if (auto *bild = qobject_cast<Bildfeld *>(objekt))
@@ -250,12 +397,24 @@ void FlaechenZugang::melden()
         m_bekanntUngueltig = false;
         return;
     }
+    // A new game changes most of the board at once. A screen reader that gets a burst of
+    // changes drops what is not about the focus, announcements included; so the changes go
+    // out a few at a time.
+    constexpr int proRunde = 16;
+    constexpr int pauseMs = 100;
+    int gemeldet = 0;
     const std::size_t n = std::min(neu.size(), m_bekannt.size());
     for (std::size_t i = 0; i < n; ++i) {
         const bool name = neu[i].name != m_bekannt[i].name;
         const bool wert = neu[i].wert != m_bekannt[i].wert;
         if (!name && !wert)
             continue;
+        if (gemeldet == proRunde) {
+            m_meldungGeplant = true;
+            QTimer::singleShot(pauseMs, &m_kontext, [this] { melden(); });
+            return;
+        }
+        ++gemeldet;
         QAccessibleInterface *iface = schnittstelle(int(i));
         if (name) {
             QAccessibleEvent ereignis(iface, QAccessible::NameChanged);
@@ -265,6 +424,7 @@ void FlaechenZugang::melden()
             QAccessibleValueChangeEvent ereignis(iface, neu[i].wert);
             ansage(&ereignis);
         }
+        m_bekannt[i] = neu[i];
     }
     m_bekannt = neu;
 }
@@ -279,6 +439,20 @@ bool ZugangAktiv()
     return QAccessible::isActive() || hoerer().aktiv();
 }
 
+void Ansagen(const QString &text)
+{
+    if (Ansagestelle *stelle = ansagestelle(); stelle && ZugangAktiv())
+        stelle->vormerken(text);
+}
+
+void AnsagestelleEinrichten(QWidget &traeger)
+{
+    ZugangsfabrikInstallieren();
+    delete ansagestelle().data();
+    ansagestelle() = new Ansagestelle(traeger);
+    ansagestelle()->show();
+}
+
 void ZugangsfabrikInstallieren()
 {
     static const bool installiert = [] {
@@ -287,6 +461,11 @@ void ZugangsfabrikInstallieren()
         return true;
     }();
     Q_UNUSED(installiert);
+}
+
+void FensterrolleSetzen(QWidget &fenster, QAccessible::Role rolle)
+{
+    fenster.setProperty(RollenEigenschaft, int(rolle));
 }
 
 void Benennen(QWidget &steuerelement, const QString &name, const QString &beschreibung)

@@ -24,6 +24,8 @@ struct ZugangsEintrag
     QAccessible::Role rolle = QAccessible::Graphic;
     // A number for items that count something (read as the item's value); empty otherwise.
     QVariant wert;
+    // The largest value the item shows, for items with a value.
+    QVariant hoechstwert;
 };
 
 // What a surface's painted items mean. The toolkit paints shapes and labels but knows nothing
@@ -86,9 +88,24 @@ bool ZugangAktiv();
 using Ansage = void (*)(QAccessibleEvent *ereignis);
 Ansage AnsageUmleiten(Ansage ansage);
 
+// Says a short text to the screen reader at once, without moving the keyboard focus: what a
+// command just did to things that never have the focus (painted pegs, a score). Texts given
+// while one handler runs are said together, in order, once control returns to the event loop.
+// Nothing happens while no client listens or before AnsagestelleEinrichten.
+void Ansagen(const QString &text);
+
+// Gives the announcements their place in the accessible tree: a status line without size on
+// traeger, whose notifications the screen reader speaks as they show. One place for the
+// program; it goes with traeger.
+void AnsagestelleEinrichten(QWidget &traeger);
+
 // Makes Qt build the toolkit's own accessible interfaces: the surface with its painted items as
 // children, and picture boxes as graphics. Safe to call more than once.
 void ZugangsfabrikInstallieren();
+
+// The role a screen reader gives a top-level window. Without it a window with an owner is a
+// dialog, one without a frame.
+void FensterrolleSetzen(QWidget &fenster, QAccessible::Role rolle);
 
 // The name a screen reader says for a control; its tooltip, if any, becomes its description.
 void Benennen(QWidget &steuerelement, const QString &name, const QString &beschreibung = {});

@@ -1,0 +1,276 @@
+"""The screen reader beside an end-to-end session: a D-Bus session bus and an accessibility bus of
+their own, Orca with private preferences and a silent speech back end, and what Orca said read
+back from a log it writes line by line.
+
+Use as `with Vorleser(sitzung) as orca:` before `sitzung.starten()`; the program then starts with
+its accessibility bridge on, on the same buses.
+"""
+
+import json
+import os
+import re
+import select
+import signal
+import subprocess
+import time
+
+from fuchs import Fehler
+
+HIER = os.path.dirname(os.path.abspath(__file__))
+BUS_STARTER = "/usr/libexec/at-spi-bus-launcher"
+
+# Preferences for a test: speech through the silent back end (stumme_sprache.py), no braille, no
+# sounds, no echo of typed keys (only what the program makes Orca say is of interest).
+EINSTELLUNGEN = {
+    "general": {
+        "speechServerFactory": "stumme_sprache",
+        "enableSpeech": True,
+        "enableBraille": False,
+        "enableSound": False,
+        "enableKeyEcho": False,
+        "enableTutorialMessages": False,
+        "activeProfile": ["Default", "default"],
+        "startingProfile": ["Default", "default"],
+    },
+    "profiles": {"default": {"profile": ["Default", "default"]}},
+    "pronunciations": {},
+    "keybindings": {},
+}
+
+# Run by Orca at start from its preferences folder: every utterance goes to a file at once (its
+# debug file is buffered, and far too wordy).
+ANPASSUNGEN = """import logging, os
+_h = logging.FileHandler(os.environ["FARBFUCHS_E2E_SPRACHLOG"], encoding="utf-8")
+_h.setFormatter(logging.Formatter("%(message)s"))
+logging.getLogger("speech").addHandler(_h)
+"""
+
+GESAGT = re.compile(r"^SPEECH OUTPUT: '(.*)'")
+
+
+class OrcaFehlt(Fehler):
+    pass
+
+
+def _andere_orcas():
+    r = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
+    return r.stdout.split()
+
+
+def _adresse_lesen(lesen, prozess, frist, was):
+    ende = time.monotonic() + frist
+    gelesen = b""
+    while not gelesen.endswith(b"\n"):
+        rest = ende - time.monotonic()
+        if rest <= 0 or prozess.poll() is not None:
+            raise OrcaFehlt(f"{was} did not report its address")
+        bereit, _, _ = select.select([lesen], [], [], rest)
+        if bereit:
+            stueck = os.read(lesen, 256)
+            if not stueck:
+                raise OrcaFehlt(f"{was} closed its pipe without an address")
+            gelesen += stueck
+    os.close(lesen)
+    return gelesen.decode().strip()
+
+
+class Vorleser:
+    def __init__(self, sitzung):
+        self.s = sitzung
+        self.ordner = os.path.join(sitzung.ordner, "vorleser")
+        self.sprachlog = os.path.join(self.ordner, "gesagt.log")
+        self.prozesse = []
+        self.orca = None
+        self.gelesen = 0
+        self.saetze = []
+        self.zeiger = 0
+
+    # ---- set-up and tear-down ----
+    def __enter__(self):
+        try:
+            self.bus_starten()
+            self.orca_starten()
+        except BaseException:
+            self.beenden()
+            raise
+        return self
+
+    def __exit__(self, art, fehler, spur):
+        if art is not None and self.s.prozess and self.s.prozess.poll() is None:
+            # The screen as it was, before the program goes with the screen reader.
+            try:
+                ziel = os.path.join(os.getcwd(), f"e2e-{self.s.name}-fehler-vorher.png")
+                self.s.bild_speichern(ziel)
+                print(f"screenshot before the tear-down: {ziel}")
+            except Exception as e:  # noqa: BLE001 - diagnostics must not hide the real failure
+                print(f"(no screenshot: {e})")
+        self.beenden()
+        return False
+
+    def bus_starten(self):
+        """A session bus of our own, then the accessibility bus announced on it."""
+        for pfad in ("home", "config", "data", "cache"):
+            os.makedirs(os.path.join(self.ordner, pfad), exist_ok=True)
+        env = self.s.env
+        env.update(HOME=os.path.join(self.ordner, "home"),
+                   XDG_CONFIG_HOME=os.path.join(self.ordner, "config"),
+                   XDG_DATA_HOME=os.path.join(self.ordner, "data"),
+                   XDG_CACHE_HOME=os.path.join(self.ordner, "cache"),
+                   GSETTINGS_BACKEND="memory",
+                   # The program's bridge talks to the accessibility bus from the start.
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        env.pop("AT_SPI_BUS_ADDRESS", None)
+        lesen, schreiben = os.pipe()
+        try:
+            bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", f"--print-address={schreiben}"],
+                                   pass_fds=(schreiben,), env=env, stdout=subprocess.DEVNULL,
+                                   stderr=open(os.path.join(self.ordner, "dbus.log"), "w"))
+        except FileNotFoundError:
+            raise OrcaFehlt("dbus-daemon is not installed (scripts/install-deps installs it)") from None
+        finally:
+            os.close(schreiben)
+        self.prozesse.append(bus)
+        env["DBUS_SESSION_BUS_ADDRESS"] = _adresse_lesen(lesen, bus, self.s.frist, "dbus-daemon")
+        if not os.access(BUS_STARTER, os.X_OK):
+            raise OrcaFehlt(f"{BUS_STARTER} is missing: at-spi2-core is not installed")
+        starter = subprocess.Popen([BUS_STARTER, "--launch-immediately"], env=env, stdout=subprocess.DEVNULL,
+                                   stderr=open(os.path.join(self.ordner, "at-spi.log"), "w"))
+        self.prozesse.append(starter)
+        # The accessibility bus is up once the launcher answers for it on the session bus.
+        def adresse():
+            r = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                                "org.a11y.Bus.GetAddress"], env=env, capture_output=True, text=True, timeout=30)
+            return r.returncode == 0 and "unix:" in r.stdout
+        ende = time.monotonic() + self.s.frist
+        while not adresse():
+            if starter.poll() is not None or time.monotonic() > ende:
+                raise OrcaFehlt(f"the accessibility bus did not start: {self._datei('at-spi.log')[-2000:]}")
+            time.sleep(0.1)
+
+    def orca_starten(self):
+        """Orca with private preferences; waits until it says it is on."""
+        if subprocess.run(["sh", "-c", "command -v orca"], capture_output=True).returncode != 0:
+            raise OrcaFehlt("the screen reader orca is not installed (scripts/install-deps installs it)")
+        # Orca refuses to run twice for one user: wait for another test's Orca to finish.
+        ende = time.monotonic() + 60 * self.s.faktor
+        while _andere_orcas():
+            if time.monotonic() > ende:
+                raise OrcaFehlt(f"another Orca of this user runs (pids {' '.join(_andere_orcas())}); "
+                                "Orca allows only one")
+            time.sleep(0.5)
+        einstellungen = os.path.join(self.ordner, "orca")
+        os.makedirs(einstellungen, exist_ok=True)
+        with open(os.path.join(einstellungen, "user-settings.conf"), "w") as f:
+            json.dump(EINSTELLUNGEN, f)
+        with open(os.path.join(einstellungen, "orca-customizations.py"), "w") as f:
+            f.write(ANPASSUNGEN)
+        open(self.sprachlog, "w").close()
+        env = dict(self.s.env, FARBFUCHS_E2E_SPRACHLOG=self.sprachlog,
+                   PYTHONPATH=HIER + os.pathsep + self.s.env.get("PYTHONPATH", ""), PYTHONDONTWRITEBYTECODE="1")
+        self.orca = subprocess.Popen(["orca", "--user-prefs", einstellungen] + (["--debug-file", os.environ["ORCA_DEBUG"]] if os.environ.get("ORCA_DEBUG") else []), env=env, stdin=subprocess.DEVNULL,
+                                     stdout=open(os.path.join(self.ordner, "orca.log"), "w"), stderr=subprocess.STDOUT,
+                                     start_new_session=True)
+        self.prozesse.append(self.orca)
+        ende = time.monotonic() + 30 * self.s.faktor
+        while not self.saetze_lesen():
+            if self.orca.poll() is not None:
+                raise OrcaFehlt(f"Orca ended at start (status {self.orca.returncode}): "
+                                f"{self._datei('orca.log')[-3000:]}")
+            if time.monotonic() > ende:
+                raise OrcaFehlt(f"Orca said nothing within its deadline: {self._datei('orca.log')[-3000:]}")
+            time.sleep(0.1)
+        self.s.log(f"Orca runs; it said {self.saetze!r}")
+
+    def beenden(self):
+        # The program first, while its buses still answer.
+        if self.s.prozess and self.s.prozess.poll() is None:
+            self.s.prozess.terminate()
+            try:
+                self.s.prozess.wait(timeout=self.s.frist)
+            except subprocess.TimeoutExpired:
+                self.s.prozess.kill()
+                self.s.prozess.wait()
+        for p in reversed(self.prozesse):
+            if p.poll() is None:
+                if p is self.orca:
+                    # Orca's helpers run in its own process group.
+                    try:
+                        os.killpg(p.pid, signal.SIGTERM)
+                    except ProcessLookupError:
+                        pass
+                else:
+                    p.terminate()
+                try:
+                    p.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+        self.prozesse = []
+
+    def _datei(self, name):
+        try:
+            with open(os.path.join(self.ordner, name), errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
+    # ---- what Orca said ----
+    def saetze_lesen(self):
+        """Reads new utterances; returns whether there are any at all. One utterance may hold
+        several announcements joined by ". "; each counts on its own."""
+        with open(self.sprachlog, encoding="utf-8", errors="replace") as f:
+            f.seek(self.gelesen)
+            neu = f.read()
+        # Only whole lines.
+        ende = neu.rfind("\n") + 1
+        self.gelesen += len(neu[:ende].encode("utf-8"))
+        for zeile in neu[:ende].splitlines():
+            m = GESAGT.match(zeile)
+            if m:
+                text = m.group(1).rstrip()
+                if text.endswith("."):
+                    text = text[:-1]
+                self.saetze.extend(t.strip() for t in text.split(". ") if t.strip())
+        return bool(self.saetze)
+
+    def warte_ruhe(self, stille=0.6):
+        """Waits until Orca has said nothing new for a while. Keys pressed while it is busy
+        reach the program late and out of their place (the program's accessibility bridge
+        waits only 100 ms for the screen reader to pass on each key, then posts the keys again
+        itself, which menus and access keys do not take as typed)."""
+        stille *= self.s.faktor
+        ende = time.monotonic() + self.s.frist * 3
+        anzahl, seit = len(self.saetze), time.monotonic()
+        while time.monotonic() - seit < stille:
+            if time.monotonic() > ende:
+                raise Fehler(f"Orca did not fall silent; it said {self.saetze[-10:]}")
+            time.sleep(0.05)
+            self.saetze_lesen()
+            if len(self.saetze) != anzahl:
+                anzahl, seit = len(self.saetze), time.monotonic()
+
+    def markieren(self):
+        """From here on: the place in what was said that warte_gesagt starts from."""
+        self.saetze_lesen()
+        self.zeiger = len(self.saetze)
+
+    def warte_gesagt(self, muster, was=None, frist=None):
+        """Waits until Orca says, after everything found so far, a sentence that matches muster
+        (a regular expression, whole sentence) and returns its match."""
+        regel = re.compile(muster)
+
+        def gefunden():
+            self.saetze_lesen()
+            for i in range(self.zeiger, len(self.saetze)):
+                m = regel.fullmatch(self.saetze[i])
+                if m:
+                    self.zeiger = i + 1
+                    return m
+            return None
+        try:
+            return self.s.warte(gefunden, was or f"Orca to say {muster!r}", frist or self.s.frist * 2)
+        except Fehler as e:
+            if self.orca.poll() is not None:
+                raise Fehler(f"Orca has ended (status {self.orca.returncode}); {self._datei('orca.log')[-2000:]}") from e
+            raise Fehler(f"{e}; Orca said since: {self.saetze[self.zeiger:][-30:]}") from None
