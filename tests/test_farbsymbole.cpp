@@ -106,6 +106,9 @@ QStringList namen(QWidget &flaeche)
     QAccessibleInterface *f = QAccessible::queryAccessibleInterface(&flaeche);
     for (int i = 0; i < f->childCount(); ++i) {
         QAccessibleInterface *kind = f->child(i);
+        // The announcements' status line speaks for the whole program, not for this board.
+        if (kind && kind->role() == QAccessible::StatusBar)
+            continue;
         liste << (kind ? kind->text(QAccessible::Name) : QString());
         for (int j = 0; kind && j < kind->childCount(); ++j)
             liste << (kind->child(j) ? kind->child(j)->text(QAccessible::Name) : QString());

@@ -73,8 +73,11 @@ class Blinder:
         m = self.orca.warte_gesagt(rf"Reihe {reihe}: (?:(\d) rot, (\d) weiß|keine Treffer)",
                                    f"Orca to say the score of row {reihe}")
         gehoert = (int(m.group(1)), int(m.group(2))) if m.group(1) else (0, 0)
-        gesehen, _ = self.spieler.warte_auswertung(reihe)
-        pruefe(gehoert == gesehen, f"row {reihe}: Orca said {m.group(0)!r}, the key pegs show {gesehen}")
+        gesehen, box = self.spieler.warte_auswertung(reihe)
+        # A box that came up may cover the row: then the score heard is checked against the
+        # solution once it is known.
+        if not box:
+            pruefe(gehoert == gesehen, f"row {reihe}: Orca said {m.group(0)!r}, the key pegs show {gesehen}")
         return gehoert
 
     def loesung(self):
