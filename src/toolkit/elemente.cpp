@@ -6,6 +6,10 @@
 
 #include <QPainter>
 
+#include <cmath>
+#include <map>
+#include <tuple>
+
 namespace farbfuchs {
 
 void Element::setVisible(bool sichtbar)
@@ -74,8 +78,41 @@ void Figur::setBackStyle(int stil)
         neuMalen();
 }
 
+namespace {
+// Everything that tells one circle's look from another's: its box's size and every property
+// that malen reads, but not where it stands.
+using Kreisaussehen = std::tuple<int, int, std::uint32_t, int, std::uint32_t, int, int, std::uint32_t, int>;
+} // namespace
+
+bool Figur::ausVorrat(QPainter &p) const
+{
+    // The image gives the very pixels that drawing would only where the painter moves by whole
+    // pixels and does not scale, as on a screen of ratio 1; and it is drawn by malen itself,
+    // into an image, where this answers no.
+    const QTransform &t = p.deviceTransform();
+    if (m_form != Kreis || p.device()->devType() != QInternal::Widget || t.type() > QTransform::TxTranslate
+        || t.dx() != std::trunc(t.dx()) || t.dy() != std::trunc(t.dy()))
+        return false;
+    static std::map<Kreisaussehen, QImage> vorrat;
+    const Kreisaussehen aussehen{m_rechteck.width(), m_rechteck.height(), m_fillColor, m_fillStyle, m_borderColor,
+                                 m_borderWidth, m_borderStyle, m_backColor, m_backStyle};
+    auto it = vorrat.find(aussehen);
+    if (it == vorrat.end()) {
+        QImage bild(m_rechteck.size(), QImage::Format_ARGB32_Premultiplied);
+        bild.fill(Qt::transparent);
+        QPainter q(&bild);
+        q.translate(-m_rechteck.topLeft());
+        malen(q);
+        it = vorrat.emplace(aussehen, std::move(bild)).first;
+    }
+    p.drawImage(m_rechteck.topLeft(), it->second);
+    return true;
+}
+
 void Figur::malen(QPainter &p) const
 {
+    if (ausVorrat(p))
+        return;
     QRect box = m_rechteck;
     if (m_form == Kreis) {
         const int d = std::min(box.width(), box.height());

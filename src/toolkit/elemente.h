@@ -79,6 +79,12 @@ private:
     int m_borderStyle = 1;
     std::uint32_t m_backColor = 0xFFFFFF;
     int m_backStyle = 0;
+
+    // A board has nearly two hundred circles in a handful of looks, and antialiased circles
+    // are slow to fill: on a widget each look is drawn once into an image, kept for the rest
+    // of the run, and blended in wherever a circle of that look stands. Answers whether it
+    // painted the circle that way.
+    bool ausVorrat(QPainter &p) const;
 };
 
 // Line between two points, its width centred on it.
