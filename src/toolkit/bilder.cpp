@@ -8,11 +8,18 @@
 
 namespace farbfuchs {
 
+namespace {
+QString Pfad(const QString &name)
+{
+    return QStringLiteral(":/bilder/%1.rgb").arg(name);
+}
+} // namespace
+
 QImage Rohbild(const QString &name)
 {
     // Width, height and QImage format, then the rows, 4 bytes a pixel, without padding.
     using Kopf = std::array<quint32, 4>;
-    const QResource datei(QStringLiteral(":/bilder/%1.rgb").arg(name));
+    const QResource datei(Pfad(name));
     if (!datei.isValid() || datei.compressionAlgorithm() != QResource::NoCompression
         || datei.size() < qint64(sizeof(Kopf)))
         return {};
@@ -31,13 +38,14 @@ QImage Rohbild(const QString &name)
 
 QPixmap Bild(const QString &name)
 {
+    const QString pfad = Pfad(name);
     QPixmap bild;
-    if (QPixmapCache::find(name, &bild))
+    if (QPixmapCache::find(pfad, &bild))
         return bild;
     // The raster pixmap keeps an image that is already in its format as it is: no copy.
     bild = QPixmap::fromImage(Rohbild(name));
     if (!bild.isNull())
-        QPixmapCache::insert(name, bild);
+        QPixmapCache::insert(pfad, bild);
     return bild;
 }
 

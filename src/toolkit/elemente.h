@@ -72,6 +72,7 @@ public:
 private:
     Form m_form;
     QRect m_rechteck;
+    // Everything malen reads belongs to a circle's look in ausVorrat.
     std::uint32_t m_fillColor = 0;
     int m_fillStyle = Durchsichtig;
     std::uint32_t m_borderColor = 0;
