@@ -34,8 +34,21 @@ public:
 
 protected:
     void neuMalen() const;
+    // Sets a property; answers whether it changed.
+    template <class T>
+    bool aendern(T &feld, T wert)
+    {
+        if (feld == wert)
+            return false;
+        vorAenderung();
+        feld = wert;
+        return true;
+    }
 
 private:
+    // Before any change: a picture of the surface being painted ahead must not show the old look.
+    void vorAenderung() const;
+
     Flaeche &m_flaeche;
     bool m_sichtbar = true;
 };
