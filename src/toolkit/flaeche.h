@@ -53,7 +53,7 @@ public:
 
     // Starts painting the surface as it stands on a worker thread, for its first paint to
     // copy: the board's labels and circles are the slowest part of the start-up, and the other
-    // windows are built and painted meanwhile. Whatever changes the surface first waits for the
+    // windows are shown and painted meanwhile. Whatever changes the surface first waits for the
     // worker: an item before it changes (vorAenderung; the first paint paints its area anew),
     // a new item or background (vorbildVerwerfen, which drops the picture).
     void vorzeichnen();
