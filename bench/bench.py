@@ -4,8 +4,8 @@ memory over a long series and over many picker destructions, and the response to
 evaluation click. Prints a table; it never fails on a missed goal (exit status 0 unless a
 measurement itself could not be made).
 
-Usage: bench.py --spiel build/farbfuchs --leer build/bench/leerfenster
-                --inprozess build/bench/farbfuchs_bench [--runden 7] [--leerlauf 10]
+Usage: bench.py --spiel build/farbfuchs --leer build/bench/leerfenster --haupt build/bench/leerhauptfenster
+                --inprozess build/bench/farbfuchs_bench [--runden 9] [--leerlauf 10]
 
 Everything runs on an Xvfb of its own (display :80 to :89, readiness by -displayfd).
 Python's standard library only; Xlib is reached through ctypes.
@@ -157,7 +157,8 @@ def xvfb_starten(ordner):
 
 # ---- Processes ------------------------------------------------------------------------------
 TITEL = ("FARBFUCHS professional", "Positions-/Farbenauswahl", "Frage zu Farbfuchs ")
-HAUPT_CLIENT_HOEHE = 569
+# Height of each window's client area, which is the bottom of the window, below its menu bar.
+CLIENT_HOEHE = {TITEL[0]: 569, TITEL[1]: 491, TITEL[2]: 285}
 
 
 def vmrss_kb(pid):
@@ -188,34 +189,44 @@ def cpu_ns(pid):
 
 
 class Lauf:
-    """One start of a program on the bench display, timed until its three windows are mapped
-    and the main window shows its painted marker pixel."""
+    """One start of a program on the bench display. It is timed twice: until its three windows
+    are mapped and the main window shows its painted marker pixel (the first window marker),
+    and until every window shows its own marker pixel (all of them)."""
 
     def __init__(self, programm, env, marker, ordner):
         self.programm = programm
         self.env = env
-        # (x, y) in the main window's client area, relative to its top-left, and its colour.
+        # {title: ((x, y) in the window's client area, relative to its top-left, colour)}; the
+        # main window's comes first.
         self.marker = marker
         self.ordner = ordner
+
+    def _bemalt(self, schirm, fenster, titel):
+        (mx, my), farbe = self.marker[titel]
+        x, y, w, h = fenster[titel]
+        return nah(schirm.pixel(x + mx, y + h - CLIENT_HOEHE[titel] + my), farbe)
 
     def starten(self, schirm, frist=30.0):
         t0 = time.monotonic()
         self.prozess = subprocess.Popen([self.programm], env=self.env, cwd=self.ordner, stdin=subprocess.DEVNULL,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        (mx, my), farbe = self.marker
+        self.startzeit = None
+        offen = list(self.marker)
         while True:
             fenster = schirm.sichtbare_fenster()
             if all(t in fenster for t in TITEL):
-                x, y, w, h = fenster[TITEL[0]]
-                # The client area is the bottom of the window, below its menu bar.
-                if nah(schirm.pixel(x + mx, y + h - HAUPT_CLIENT_HOEHE + my), farbe):
+                offen = [t for t in offen if not self._bemalt(schirm, fenster, t)]
+                if self.startzeit is None and TITEL[0] not in offen:
                     self.startzeit = time.monotonic() - t0
+                if not offen:
+                    self.alle_bemalt = time.monotonic() - t0
                     self.rss = vmrss_kb(self.prozess.pid)
                     return self
             if self.prozess.poll() is not None:
                 raise RuntimeError(f"{self.programm} ended during start-up ({self.prozess.returncode})")
             if time.monotonic() - t0 > frist:
-                raise RuntimeError(f"{self.programm}: windows not ready after {frist} s; seen {sorted(fenster)}")
+                raise RuntimeError(f"{self.programm}: windows not ready after {frist} s; seen {sorted(fenster)}, "
+                                   f"not painted {offen}")
             time.sleep(0.001)
 
     def beenden(self):
@@ -227,10 +238,15 @@ class Lauf:
             self.prozess.wait()
 
 
-# The board's marker: the middle of the brown bar under the solution row (5 px wide at y 124),
-# left of the question window. The yardstick's: a grey client pixel of its main window.
-SPIEL_MARKER = ((200, 124), (128, 64, 0))
-LEER_MARKER = ((100, 450), (192, 192, 192))
+# The game's markers: on the board the middle of the brown bar under the solution row (5 px
+# wide at y 124), left of the question window; in the picker the red colour button; in the
+# question window its "alleine" button. The empty-window yardstick's: a grey client pixel of its
+# main window. The main-window yardstick's: the style's window grey in every client area.
+SPIEL_MARKER = {TITEL[0]: ((200, 124), (128, 64, 0)), TITEL[1]: ((204, 100), (255, 0, 0)),
+                TITEL[2]: ((45, 218), (255, 224, 192))}
+LEER_MARKER = {TITEL[0]: ((100, 450), (192, 192, 192))}
+HAUPT_MARKER = {TITEL[0]: ((100, 450), (239, 239, 239)), TITEL[1]: ((100, 300), (239, 239, 239)),
+                TITEL[2]: ((150, 150), (239, 239, 239))}
 
 
 def warte_bis_leer(schirm, frist=10.0):
@@ -240,19 +256,21 @@ def warte_bis_leer(schirm, frist=10.0):
 
 
 def start_messen(args, env, schirm, ordner):
-    spiel = Lauf(args.spiel, env, SPIEL_MARKER, ordner)
-    leer = Lauf(args.leer, env, LEER_MARKER, ordner)
+    laeufe = {"spiel": Lauf(args.spiel, env, SPIEL_MARKER, ordner),
+              "leer": Lauf(args.leer, env, LEER_MARKER, ordner),
+              "haupt": Lauf(args.haupt, env, HAUPT_MARKER, ordner)}
     # One unmeasured start of each fills the font and file caches.
-    for lauf in (spiel, leer):
+    for lauf in laeufe.values():
         lauf.starten(schirm).beenden()
         warte_bis_leer(schirm)
-    werte = {"spiel": [], "leer": []}
+    werte = {name: [] for name in laeufe}
+    namen = list(laeufe)
     for runde in range(args.runden):
-        # Alternate which goes first, so that neither always follows the other.
-        paar = [("spiel", spiel), ("leer", leer)] if runde % 2 == 0 else [("leer", leer), ("spiel", spiel)]
-        for name, lauf in paar:
+        # Rotate which goes first, so that none always follows the same other.
+        for name in namen[runde % 3:] + namen[:runde % 3]:
+            lauf = laeufe[name]
             lauf.starten(schirm)
-            werte[name].append((lauf.startzeit, lauf.rss))
+            werte[name].append((lauf.startzeit, lauf.alle_bemalt, lauf.rss))
             lauf.beenden()
             warte_bis_leer(schirm)
             time.sleep(0.2)
@@ -298,11 +316,14 @@ def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("--spiel", required=True)
     p.add_argument("--leer", required=True)
+    p.add_argument("--haupt", required=True)
     p.add_argument("--inprozess", required=True)
-    p.add_argument("--runden", type=int, default=7)
+    p.add_argument("--runden", type=int, default=9)
     p.add_argument("--leerlauf", type=float, default=10.0)
+    p.add_argument("--nur-start", action="store_true", help="measure the start-up only")
     args = p.parse_args()
-    args.spiel, args.leer, args.inprozess = (os.path.abspath(a) for a in (args.spiel, args.leer, args.inprozess))
+    args.spiel, args.leer, args.haupt, args.inprozess = (
+        os.path.abspath(a) for a in (args.spiel, args.leer, args.haupt, args.inprozess))
 
     ordner = tempfile.mkdtemp(prefix="farbfuchs-bench-")
     xvfb, display = xvfb_starten(ordner)
@@ -315,37 +336,51 @@ def main():
     try:
         print(f"start-up: {args.runden} alternated rounds ...", flush=True)
         start = start_messen(args, env, schirm, ordner)
-        print(f"idle: {args.leerlauf:.0f} s ...", flush=True)
-        leerlauf = leerlauf_messen(args, env, schirm, ordner)
-        print("long series and picker destructions (in-process) ...", flush=True)
-        serie = inprozess(args, env, "serie")
-        print("response to an evaluation click (in-process) ...", flush=True)
-        antwort = inprozess(args, env, "antwort")
-        print("where the start-up time goes (in-process, 5 starts) ...", flush=True)
-        anlauf = [inprozess(args, env, "anlauf") for _ in range(5)]
+        if not args.nur_start:
+            print(f"idle: {args.leerlauf:.0f} s ...", flush=True)
+            leerlauf = leerlauf_messen(args, env, schirm, ordner)
+            print("long series and picker destructions (in-process) ...", flush=True)
+            serie = inprozess(args, env, "serie")
+            print("response to an evaluation click (in-process) ...", flush=True)
+            antwort = inprozess(args, env, "antwort")
+            print("where the start-up time goes (in-process, 5 starts) ...", flush=True)
+            anlauf = [inprozess(args, env, "anlauf") for _ in range(5)]
     finally:
         schirm.schliessen()
         xvfb.terminate()
         xvfb.wait()
 
-    zeit_s = statistics.median(t for t, _ in start["spiel"])
-    zeit_l = statistics.median(t for t, _ in start["leer"])
-    rss_s = statistics.median(r for _, r in start["spiel"])
-    rss_l = statistics.median(r for _, r in start["leer"])
-    cpu_prozent = leerlauf["ns_ms"] / (leerlauf["sekunden"] * 1000.0) * 100.0
-    wachstum = serie["rss_200_spiele_kb"] - serie["rss_5_spiele_kb"]
-    zerst = serie["rss_nach_1000_zerstoerungen_kb"] - serie["rss_vor_zerstoerungen_kb"]
-    zerst2 = serie["rss_nach_2000_zerstoerungen_kb"] - serie["rss_nach_1000_zerstoerungen_kb"]
+    def median(name, spalte):
+        return statistics.median(w[spalte] for w in start[name])
+
+    # The first yardstick against the board's first paint; the stricter one against every window's.
+    zeit_s, zeit_l = median("spiel", 0), median("leer", 0)
+    streng_s, streng_h = median("spiel", 1), median("haupt", 1)
+    rss_s, rss_l, rss_h = median("spiel", 2), median("leer", 2), median("haupt", 2)
 
     def ja(b):
         return "yes" if b else "NO"
 
     print()
     zeilen = [("measure", "Farbfuchs", "yardstick", "ratio", "goal", "met")]
-    zeilen.append(("start-up time (median)", f"{zeit_s * 1000:.0f} ms", f"{zeit_l * 1000:.0f} ms",
+    zeilen.append(("start-up, board painted / empty windows", f"{zeit_s * 1000:.1f} ms", f"{zeit_l * 1000:.1f} ms",
                    f"{zeit_s / zeit_l:.2f}", "<= 1.5", ja(zeit_s / zeit_l <= 1.5)))
-    zeilen.append(("resident memory at start (median)", f"{rss_s:.0f} kB", f"{rss_l:.0f} kB",
+    zeilen.append(("start-up, all three painted / main windows", f"{streng_s * 1000:.1f} ms",
+                   f"{streng_h * 1000:.1f} ms", f"{streng_s / streng_h:.2f}", "<= 1.3", ja(streng_s / streng_h <= 1.3)))
+    zeilen.append(("resident memory at start / empty windows", f"{rss_s:.0f} kB", f"{rss_l:.0f} kB",
                    f"{rss_s / rss_l:.2f}", "<= 1.3", ja(rss_s / rss_l <= 1.3)))
+    zeilen.append(("resident memory at start / main windows", f"{rss_s:.0f} kB", f"{rss_h:.0f} kB",
+                   f"{rss_s / rss_h:.2f}", "<= 1.2", ja(rss_s / rss_h <= 1.2)))
+    if args.nur_start:
+        tabelle(zeilen)
+        start_runden(start)
+        return 0
+
+    cpu_prozent = leerlauf["ns_ms"] / (leerlauf["sekunden"] * 1000.0) * 100.0
+    wachstum = serie["rss_200_spiele_kb"] - serie["rss_5_spiele_kb"]
+    zerst = serie["rss_nach_1000_zerstoerungen_kb"] - serie["rss_vor_zerstoerungen_kb"]
+    zerst2 = serie["rss_nach_2000_zerstoerungen_kb"] - serie["rss_nach_1000_zerstoerungen_kb"]
+
     zeilen.append((f"idle CPU over {leerlauf['sekunden']:.1f} s", f"{leerlauf['ns_ms']:.1f} ms "
                    f"({leerlauf['ticks_ms']:.0f} ms in ticks)", "", f"{cpu_prozent:.3f} %", "< 0.3 %",
                    ja(cpu_prozent < 0.3)))
@@ -365,11 +400,15 @@ def main():
     for schluessel in anlauf[0]:
         name = schluessel.removeprefix("anlauf_").removesuffix("_ms")
         print(f"  {name:28s} {statistics.median(a[schluessel] for a in anlauf):6.1f} ms")
-    print()
-    print("start-up rounds (ms / kB):")
-    print("  Farbfuchs: " + ", ".join(f"{t * 1000:.0f}/{r}" for t, r in start["spiel"]))
-    print("  yardstick: " + ", ".join(f"{t * 1000:.0f}/{r}" for t, r in start["leer"]))
+    start_runden(start)
     return 0
+
+
+def start_runden(start):
+    print()
+    print("start-up rounds (first window painted / all three painted in ms, resident kB):")
+    for name, titel in (("spiel", "Farbfuchs"), ("leer", "empty windows"), ("haupt", "main windows")):
+        print(f"  {titel + ':':15s}" + ", ".join(f"{t * 1000:.0f}/{a * 1000:.0f} {r}" for t, a, r in start[name]))
 
 
 if __name__ == "__main__":

@@ -23,13 +23,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Farbfuchs"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("de.qlogikbau.Farbfuchs"));
-    // The start-up windows' pictures, smallest first, decode while the fonts are resolved.
-    farbfuchs::BilderVorladen({QStringLiteral("KachelB"), QStringLiteral("KachelA"), QStringLiteral("KachelN"),
-                               QStringLiteral("KachelR"), QStringLiteral("KachelI"), QStringLiteral("KachelH"),
-                               QStringLiteral("KachelP"), QStringLiteral("SchachtelbildKlein"),
-                               QStringLiteral("Auswertungsstreifen"), QStringLiteral("AuswertungsstreifenGedrueckt"),
-                               QStringLiteral("Hintergrund"), QStringLiteral("Schachtelbild"), QStringLiteral("KachelF"),
-                               QStringLiteral("KachelZ"), QStringLiteral("Fragetafel")});
     QApplication::setFont(farbfuchs::Standardschrift());
 
     // Every text is German, also Qt's own (the text boxes' context menus), whatever the

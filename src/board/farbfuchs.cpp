@@ -76,7 +76,7 @@ Farbfuchs::Farbfuchs(Umgebung &umg)
     brettAnlegen();
     zaehlerAnlegen();
     tabfolgeSetzen();
-    // The largest picture last: it may still be decoding while the rest is built.
+    // The background picture lies under every item.
     flaeche().setHintergrund(0xC0C0C0, Bild(QStringLiteral("Hintergrund")));
     BrettZugaenglichMachen(*this);
 

@@ -12,6 +12,8 @@ namespace farbfuchs {
 void Farbfuchs::Starten()
 {
     Load();
+    // The board paints ahead while its window is shown and the others are painted.
+    flaeche().vorzeichnen();
     Show();
     // Windows owned by the board stay in front of it, also where no window manager keeps
     // them there.

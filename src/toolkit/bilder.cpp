@@ -1,73 +1,39 @@
 #include "bilder.h"
 
-#include <QImage>
 #include <QPixmapCache>
+#include <QResource>
 
-#include <future>
-#include <map>
-#include <thread>
-#include <vector>
+#include <array>
+#include <cstring>
 
 namespace farbfuchs {
 
 namespace {
-
 QString Pfad(const QString &name)
 {
-    return QStringLiteral(":/bilder/%1.png").arg(name);
+    return QStringLiteral(":/bilder/%1.rgb").arg(name);
 }
-
-// Pictures being decoded on a worker thread, each handed over once it is ready.
-class Vorrat
-{
-public:
-    ~Vorrat()
-    {
-        if (m_arbeiter.joinable())
-            m_arbeiter.join();
-    }
-
-    void starten(const QStringList &namen)
-    {
-        if (m_arbeiter.joinable())
-            return;
-        auto versprechen = std::make_shared<std::vector<std::promise<QImage>>>(namen.size());
-        for (qsizetype i = 0; i < namen.size(); ++i)
-            m_bilder.emplace(namen[i], (*versprechen)[std::size_t(i)].get_future());
-        // QImage decoding is reentrant; pixmaps are made from the images on the GUI thread.
-        m_arbeiter = std::thread([namen, versprechen] {
-            for (qsizetype i = 0; i < namen.size(); ++i)
-                (*versprechen)[std::size_t(i)].set_value(QImage(Pfad(namen[i])));
-        });
-    }
-
-    // The decoded picture, waiting for it if need be; a null image if it was never asked for.
-    QImage nehmen(const QString &name)
-    {
-        const auto it = m_bilder.find(name);
-        if (it == m_bilder.end())
-            return {};
-        QImage bild = it->second.get();
-        m_bilder.erase(it);
-        return bild;
-    }
-
-private:
-    std::map<QString, std::future<QImage>> m_bilder;
-    std::thread m_arbeiter;
-};
-
-Vorrat &vorrat()
-{
-    static Vorrat v;
-    return v;
-}
-
 } // namespace
 
-void BilderVorladen(const QStringList &namen)
+QImage Rohbild(const QString &name)
 {
-    vorrat().starten(namen);
+    // Width, height and QImage format, then the rows, 4 bytes a pixel, without padding.
+    using Kopf = std::array<quint32, 4>;
+    const QResource datei(Pfad(name));
+    if (!datei.isValid() || datei.compressionAlgorithm() != QResource::NoCompression
+        || datei.size() < qint64(sizeof(Kopf)))
+        return {};
+    Kopf kopf;
+    std::memcpy(kopf.data(), datei.data(), sizeof kopf);
+    const qint64 zeile = qint64(kopf[0]) * 4;
+    if (datei.size() != qint64(sizeof kopf) + zeile * kopf[1])
+        return {};
+    const uchar *pixel = datei.data() + sizeof kopf;
+    const QImage bild(pixel, int(kopf[0]), int(kopf[1]), zeile, QImage::Format(kopf[2]));
+    // An image reads its pixels in place only from 32-bit aligned memory.
+    if (reinterpret_cast<quintptr>(pixel) % alignof(quint32) != 0)
+        return bild.copy();
+    return bild;
 }
 
 QPixmap Bild(const QString &name)
@@ -76,11 +42,8 @@ QPixmap Bild(const QString &name)
     QPixmap bild;
     if (QPixmapCache::find(pfad, &bild))
         return bild;
-    QImage vorgeladen = vorrat().nehmen(name);
-    if (!vorgeladen.isNull())
-        bild = QPixmap::fromImage(std::move(vorgeladen));
-    else
-        bild.load(pfad);
+    // The raster pixmap keeps an image that is already in its format as it is: no copy.
+    bild = QPixmap::fromImage(Rohbild(name));
     if (!bild.isNull())
         QPixmapCache::insert(pfad, bild);
     return bild;
@@ -92,8 +55,8 @@ QIcon Programmsymbol()
     // The window system gets every size in every window's icon property; the large desktop
     // sizes come from the installed icon theme instead.
     for (int groesse : {16, 24, 32, 48, 64})
-        symbol.addFile(QStringLiteral(":/bilder/icons/%1.png").arg(groesse), QSize(groesse, groesse));
-    symbol.addFile(QStringLiteral(":/bilder/Schachtelbild.png"), QSize(106, 136));
+        symbol.addPixmap(Bild(QStringLiteral("icons/%1").arg(groesse)));
+    symbol.addPixmap(Bild(QStringLiteral("Schachtelbild")));
     return symbol;
 }
 

@@ -7,14 +7,24 @@
 
 #include <QPainter>
 
+#include <cmath>
+#include <map>
+#include <tuple>
+
 namespace farbfuchs {
 
 void Element::setVisible(bool sichtbar)
 {
     if (m_sichtbar != sichtbar) {
+        vorAenderung();
         m_sichtbar = sichtbar;
         neuMalen();
     }
+}
+
+void Element::vorAenderung() const
+{
+    m_flaeche.vorAenderung(bereich());
 }
 
 void Element::neuMalen() const
@@ -27,17 +37,6 @@ Figur::Figur(Flaeche &flaeche, Form form, QRect twips)
     : Element(flaeche), m_form(form), m_rechteck(TwipsRechteck(twips.x(), twips.y(), twips.width(), twips.height()))
 {
 }
-
-namespace {
-template <class T>
-bool aendern(T &feld, T wert)
-{
-    if (feld == wert)
-        return false;
-    feld = wert;
-    return true;
-}
-} // namespace
 
 void Figur::setFillColor(Farbwert wert)
 {
@@ -81,8 +80,46 @@ void Figur::setFarbsymbol(bool an)
         neuMalen();
 }
 
+namespace {
+// Everything that tells one circle's look from another's: its box's size and every property
+// that malen reads, but not where it stands.
+using Kreisaussehen = std::tuple<int, int, std::uint32_t, int, std::uint32_t, int, int, std::uint32_t, int, bool>;
+// Set while malen draws a look into its image.
+thread_local bool aussehenZeichnen = false;
+} // namespace
+
+bool Figur::ausVorrat(QPainter &p) const
+{
+    // The image gives the very pixels that drawing would only where the painter moves by whole
+    // pixels and does not scale, as on a screen of ratio 1; and it is drawn by malen itself,
+    // where this answers no.
+    const QTransform &t = p.deviceTransform();
+    if (m_form != Kreis || aussehenZeichnen || t.type() > QTransform::TxTranslate || t.dx() != std::trunc(t.dx())
+        || t.dy() != std::trunc(t.dy()))
+        return false;
+    // One set per thread: the board may be painted ahead on a worker thread.
+    thread_local std::map<Kreisaussehen, QImage> vorrat;
+    const Kreisaussehen aussehen{m_rechteck.width(), m_rechteck.height(), m_fillColor, m_fillStyle, m_borderColor,
+                                 m_borderWidth, m_borderStyle, m_backColor, m_backStyle, m_farbsymbol};
+    auto it = vorrat.find(aussehen);
+    if (it == vorrat.end()) {
+        QImage bild(m_rechteck.size(), QImage::Format_ARGB32_Premultiplied);
+        bild.fill(Qt::transparent);
+        QPainter q(&bild);
+        q.translate(-m_rechteck.topLeft());
+        aussehenZeichnen = true;
+        malen(q);
+        aussehenZeichnen = false;
+        it = vorrat.emplace(aussehen, std::move(bild)).first;
+    }
+    p.drawImage(m_rechteck.topLeft(), it->second);
+    return true;
+}
+
 void Figur::malen(QPainter &p) const
 {
+    if (ausVorrat(p))
+        return;
     QRect box = m_rechteck;
     if (m_form == Kreis) {
         const int d = std::min(box.width(), box.height());

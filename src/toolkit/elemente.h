@@ -34,8 +34,21 @@ public:
 
 protected:
     void neuMalen() const;
+    // Sets a property; answers whether it changed.
+    template <class T>
+    bool aendern(T &feld, T wert)
+    {
+        if (feld == wert)
+            return false;
+        vorAenderung();
+        feld = wert;
+        return true;
+    }
 
 private:
+    // Before any change: a picture of the surface being painted ahead must not show the old look.
+    void vorAenderung() const;
+
     Flaeche &m_flaeche;
     bool m_sichtbar = true;
 };
@@ -75,6 +88,7 @@ public:
 private:
     Form m_form;
     QRect m_rechteck;
+    // Everything malen reads belongs to a circle's look in ausVorrat.
     std::uint32_t m_fillColor = 0;
     int m_fillStyle = Durchsichtig;
     std::uint32_t m_borderColor = 0;
@@ -83,6 +97,12 @@ private:
     std::uint32_t m_backColor = 0xFFFFFF;
     int m_backStyle = 0;
     bool m_farbsymbol = false;
+
+    // A board has nearly two hundred circles in a handful of looks, and antialiased circles
+    // are slow to fill: on a widget each look is drawn once into an image, kept for the rest
+    // of the run, and blended in wherever a circle of that look stands. Answers whether it
+    // painted the circle that way.
+    bool ausVorrat(QPainter &p) const;
 };
 
 // Line between two points, its width centred on it.
