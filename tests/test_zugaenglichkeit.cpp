@@ -2,14 +2,20 @@
 // whose names follow the game, and announcements when they change.
 #include "hilfe.h"
 #include "info.h"
+#include "qtdialoge.h"
 #include "spieltisch.h"
 #include "zugang.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QShortcutEvent>
 #include <QTest>
+#include <QTimer>
 
 using namespace farbfuchs;
 using farbfuchs::test::Spieltisch;
@@ -439,6 +445,53 @@ private slots:
         QCOMPARE(blau->valueInterface()->maximumValue().toLongLong(), 33);
         QVERIFY(elementnamen(f).contains(QStringLiteral("Blau: 33 Versuche")));
         QTRY_VERIFY(gemeldet(QAccessible::NameChanged, QStringLiteral("Blau: 33 Versuche")));
+    }
+
+    // ---- Message boxes ---------------------------------------------------------------------
+
+    // A box's text is the default button's description, spoken with the button however the box
+    // was opened, and labels that button, so the box's own text does not say it again. Shown
+    // as it is: a text with '&' gets no buddy, which would make an access key of it.
+    void boxtextBeimKnopf_data()
+    {
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<int>("stil");
+        QTest::addColumn<QString>("knopf");
+        QTest::addColumn<bool>("beschriftet");
+        QTest::newRow("OK") << "Sie haben noch nicht alle Spalten (1-5) gesetzt!\n\rHolen Sie das bitte nach"
+                            << MsgStil::OK + MsgStil::Stopp << "OK" << true;
+        QTest::newRow("Ja Nein") << "ALLE Werte werden zurückgesetzt!\n\rWollen Sie wirklich das Spiel beenden?"
+                                 << MsgStil::JaNein + MsgStil::Frage + MsgStil::Systemmodal << "&Ja" << true;
+        QTest::newRow("mit &") << "a & b" << MsgStil::Information << "OK" << false;
+    }
+    void boxtextBeimKnopf()
+    {
+        QFETCH(QString, prompt);
+        QFETCH(int, stil);
+        QFETCH(QString, knopf);
+        QFETCH(bool, beschriftet);
+        QString angezeigt, beschreibung, knopftext;
+        bool gelabelt = false;
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            auto *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(text);
+            auto *standard = box->defaultButton();
+            QVERIFY(standard);
+            angezeigt = text->text();
+            knopftext = standard->text();
+            beschreibung = QAccessible::queryAccessibleInterface(standard)->text(QAccessible::Description);
+            const auto beziehungen = QAccessible::queryAccessibleInterface(text)->relations(QAccessible::Labelled);
+            gelabelt = std::any_of(beziehungen.cbegin(), beziehungen.cend(),
+                                   [&](const auto &b) { return b.first->object() == standard; });
+            standard->click();
+        });
+        QtDialoge().MsgBox(prompt, stil);
+        QCOMPARE(angezeigt, QtDialoge::Zeilen(prompt));
+        QCOMPARE(knopftext, knopf);
+        QCOMPARE(beschreibung, angezeigt);
+        QCOMPARE(gelabelt, beschriftet);
     }
 
     // A destroyed board leaves no items behind in Qt's registry.

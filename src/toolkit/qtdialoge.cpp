@@ -5,11 +5,33 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace farbfuchs {
+
+namespace {
+
+// A screen reader presents a box when it becomes the active window: its title, then the labels
+// inside it that label nothing (the text), then the focused button. Opened by a mouse click,
+// Orca may handle the click's report only after the box is up, take the box for the window
+// just clicked, and say no more than the focused button. So the text is also the default
+// button's description, which is spoken with the button either way; and the text labels that
+// button (its buddy), so that it no longer counts as the box's own text and is not said twice.
+// A text with '&' keeps no buddy: that would make an access key of it and change it on screen.
+void TextAnsagenMit(QMessageBox &box, QPushButton *knopf)
+{
+    auto *text = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!text)
+        return;
+    knopf->setAccessibleDescription(text->text());
+    if (!text->text().contains(u'&'))
+        text->setBuddy(knopf);
+}
+
+} // namespace
 
 QString QtDialoge::Zeilen(QString prompt)
 {
@@ -42,12 +64,14 @@ int QtDialoge::MsgBox(const QString &prompt, int stil, const QString &titel)
         QPushButton *ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
         box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
         box.setDefaultButton(ja);
+        TextAnsagenMit(box, ja);
         box.exec();
         return box.clickedButton() == ja ? MsgAntwort::Ja : MsgAntwort::Nein;
     }
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
+    TextAnsagenMit(box, ok);
     box.exec();
     return MsgAntwort::OK;
 }

@@ -2,7 +2,8 @@
 """End-to-end test with the real screen reader: Orca runs beside the program, a game is played,
 and what Orca said is checked against the moves: every colour set, a transfer and a cleared row,
 every evaluation, the solution, each credit of tries and each new game, in the order they
-happened. A won game first (guesses chosen from what was heard), then a lost one.
+happened, and the text of each message box as it opens. A won game first (guesses chosen from
+what was heard), then a lost one.
 
 Colours, transfers and the boxes go by keyboard. The evaluation strip and the toolbar tiles are
 clicked: with Orca listening, the program's accessibility bridge hands each key to the screen
@@ -12,15 +13,23 @@ or miss their letter, which is no matter of the program's.
 Usage: test_vorlesen.py PROGRAM [vorlesen]
 """
 
+import re
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 
-from fuchs import (FARBNAME, FARBTASTE, HAUPT_CLIENT, KACHEL, MELDUNG, mitte, Fehler, Loeser, Spieler, ausfuehren, loesung_lesen, pruefe,
-                   wertung, z_bunt, zufallsquelle)
+from fuchs import (FARBNAME, FARBTASTE, HAUPT_CLIENT, KACHEL, MELDUNG, mitte, Fehler, Loeser, Spieler, ausfuehren, lies_stabil,
+                   loesung_lesen, pruefe, schluessel_lesen, wertung, z_bunt, zufallsquelle)
 from vorleser import Vorleser
 
 NAME_ZU_CODE = {name: code for code, name in FARBNAME.items()}
+
+# The message boxes' texts as Orca says them: their lines joined by blanks.
+GEWONNEN = "GLÜCKWUNSCH!!! Sie haben die Farbkombination geknackt!"
+VERLOREN = "Die Farbkombination wurde NICHT gefunden! Wünschen Sie ein neues Spiel?"
+NEUES_SPIEL = "ALLE Werte werden zurückgesetzt! Wollen Sie wirklich das laufende Spiel beenden?"
+NICHT_GESETZT = ("Sie haben noch nicht alle Spalten (1-5) gesetzt! Holen Sie das bitte nach, "
+                 "damit die Auswertung erfolgen kann!")
 
 
 def versuche(n):
@@ -74,10 +83,11 @@ class Blinder:
                                    f"Orca to say the score of row {reihe}")
         gehoert = (int(m.group(1)), int(m.group(2))) if m.group(1) else (0, 0)
         gesehen, box = self.spieler.warte_auswertung(reihe)
-        # A box that came up may cover the row: then the score heard is checked against the
-        # solution once it is known.
-        if not box:
-            pruefe(gehoert == gesehen, f"row {reihe}: Orca said {m.group(0)!r}, the key pegs show {gesehen}")
+        if box:
+            # The game's last row: its box may cover the row.
+            self.s.box_beiseite(self.s.warte_fenster(MELDUNG))
+            gesehen = lies_stabil(self.s, lambda bild: schluessel_lesen(bild, reihe), f"the key pegs of row {reihe}")
+        pruefe(gehoert == gesehen, f"row {reihe}: Orca said {m.group(0)!r}, the key pegs show {gesehen}")
         return gehoert
 
     def loesung(self):
@@ -88,9 +98,12 @@ class Blinder:
         pruefe(geheim == gesehen, f"Orca said {m.group(0)!r}, the solution row shows {gesehen}")
         return geheim
 
-    def box_bestaetigen(self):
+    def box_bestaetigen(self, text, taste="Return"):
+        """Waits for the box and for Orca to say its text (with the focused button), then
+        answers it with the key (Return: the default button)."""
         wid = self.s.warte_fenster(MELDUNG)
-        self.taste("Return", fenster=wid)
+        self.orca.warte_gesagt(re.escape(text) + r"(?: .*)?", f"Orca to say the box's text {text!r}")
+        self.taste(taste, fenster=wid)
         self.s.warte(lambda: wid not in self.s.fenster(MELDUNG), "the box to close")
 
 
@@ -132,7 +145,7 @@ def vorlesen(s):
         blau = 0
         for _ in range(3):
             reihen, gewonnen = spiel_nach_gehoer(b, zufall)
-            b.box_bestaetigen()
+            b.box_bestaetigen(GEWONNEN if gewonnen else VERLOREN)
             blau += reihen
             orca.warte_gesagt(rf"Blau bekommt {versuche(reihen)}, zusammen {versuche(blau)}")
             if gewonnen:
@@ -141,14 +154,26 @@ def vorlesen(s):
         else:
             raise Fehler("no game won in three")
 
-        # Funktionen > Neues Spiel after the win, then a game lost on purpose: one guess set,
-        # cleared with Reset Zeile and set again, then carried through all twelve rows.
+        # Funktionen > Neues Spiel after the win, then a game lost on purpose: an evaluation
+        # refused before any colour is set, one guess set, Neues Spiel asked for and answered
+        # No, the guess cleared with Reset Zeile and set again, then carried through all twelve
+        # rows.
         b.kachel("N")
         orca.warte_gesagt("Neues Spiel, Reihe 1")
+        b.orca.warte_ruhe()
+        b.spieler.auswerten_klicken()
+        b.box_bestaetigen(NICHT_GESETZT)
         rate = tuple(zufall.randrange(1, 9) for _ in range(5))
         b.eingeben(1, rate, None)
+        b.kachel("N")
+        # Escape answers No: the game goes on.
+        b.box_bestaetigen(NEUES_SPIEL, "Escape")
+        nach_nein = orca.zeiger
         b.kachel("R")
         orca.warte_gesagt("Reihe 1 geleert")
+        danach = orca.saetze[nach_nein:orca.zeiger]
+        pruefe(not any(satz.startswith("Neues Spiel") for satz in danach),
+               f"No to Neues Spiel started a new game; Orca said {danach}")
         b.eingeben(1, rate, None)
         gehoert = {}
         for reihe in range(1, 13):
@@ -158,7 +183,7 @@ def vorlesen(s):
             pruefe(gehoert[reihe][1] != (5, 0), f"the guess {rate} is the secret; run again")
         pruefe_wertungen(gehoert, b.loesung())
         # The question after the lost game: Yes credits twelve and starts a new game.
-        b.box_bestaetigen()
+        b.box_bestaetigen(VERLOREN)
         blau += 12
         orca.warte_gesagt(rf"Blau bekommt 12 Versuche, zusammen {versuche(blau)}")
         orca.warte_gesagt("Neues Spiel, Reihe 1")

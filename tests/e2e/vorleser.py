@@ -38,10 +38,14 @@ EINSTELLUNGEN = {
 }
 
 # Run by Orca at start from its preferences folder: every utterance goes to a file at once (its
-# debug file is buffered, and far too wordy).
+# debug file is buffered, and far too wordy), one line each: a message box's text is spoken
+# with its line breaks.
 ANPASSUNGEN = """import logging, os
+class _EineZeile(logging.Formatter):
+    def format(self, record):
+        return " ".join(super().format(record).splitlines())
 _h = logging.FileHandler(os.environ["FARBFUCHS_E2E_SPRACHLOG"], encoding="utf-8")
-_h.setFormatter(logging.Formatter("%(message)s"))
+_h.setFormatter(_EineZeile("%(message)s"))
 logging.getLogger("speech").addHandler(_h)
 """
 
@@ -228,7 +232,8 @@ class Vorleser:
         for zeile in neu[:ende].splitlines():
             m = GESAGT.match(zeile)
             if m:
-                text = m.group(1).rstrip()
+                # Blanks as a listener hears them: a box's text may start with a run of them.
+                text = " ".join(m.group(1).split())
                 if text.endswith("."):
                     text = text[:-1]
                 self.saetze.extend(t.strip() for t in text.split(". ") if t.strip())
