@@ -3,6 +3,7 @@
 // (QT_SCALE_FACTOR); every check is made in device pixels.
 #include "farbmarke.h"
 #include "farbtabelle.h"
+#include "bildgriff.h"
 #include "spieltisch.h"
 
 #include <QAccessible>
@@ -12,25 +13,13 @@
 
 using namespace farbfuchs;
 using farbfuchs::test::Spieltisch;
+using farbfuchs::test::bild;
+using farbfuchs::test::einfach;
 
 namespace {
 
 const QColor Schwarz(0, 0, 0);
 const QColor Weiss(255, 255, 255);
-
-QImage bild(QWidget &w)
-{
-    return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// The widget drawn at ratio 1 in the same process.
-QImage einfach(QWidget &w)
-{
-    QImage b(w.size(), QImage::Format_RGB32);
-    b.setDevicePixelRatio(1);
-    w.render(&b);
-    return b;
-}
 
 QColor farbeVon(int code)
 {

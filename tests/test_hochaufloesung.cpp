@@ -2,6 +2,7 @@
 // the device's resolution. Shapes and lines are drawn sharp on device pixels, one-pixel rims
 // and lines cover whole logical pixels, pictures show each picture pixel as a block.
 #include "bilder.h"
+#include "bildgriff.h"
 #include "spieltisch.h"
 
 #include <QTest>
@@ -10,6 +11,8 @@
 
 using namespace farbfuchs;
 using farbfuchs::test::Spieltisch;
+using farbfuchs::test::bild;
+using farbfuchs::test::einfach;
 
 namespace {
 
@@ -17,20 +20,6 @@ const QColor Schwarz(0, 0, 0);
 const QColor Dunkelrot(128, 0, 0); // 0x000080
 const QColor Weiss(255, 255, 255);
 const QColor Pfirsich(255, 224, 192); // 0xC0E0FF
-
-QImage bild(QWidget &w)
-{
-    return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-// The widget drawn at ratio 1 in the same process, for comparing places.
-QImage einfach(QWidget &w)
-{
-    QImage b(w.size(), QImage::Format_RGB32);
-    b.setDevicePixelRatio(1);
-    w.render(&b);
-    return b;
-}
 
 QColor pixel(const QImage &b, QPoint p)
 {
