@@ -12,6 +12,7 @@ import random
 import re
 import select
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -168,6 +169,34 @@ def pruefe(bedingung, text):
 
 
 # ---- Screenshots ---------------------------------------------------------------------------
+def anhalten(prozess, frist=10.0, gruppe=False):
+    """Ends a process politely (SIGTERM, to its whole process group if asked) and, once the
+    deadline has passed, by force. Nothing happens to one that has already ended."""
+    if prozess is None or prozess.poll() is not None:
+        return
+    if gruppe:
+        try:
+            os.killpg(prozess.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
+    else:
+        prozess.terminate()
+    try:
+        prozess.wait(timeout=frist)
+    except subprocess.TimeoutExpired:
+        prozess.kill()
+        prozess.wait()
+
+
+def lies_text(pfad):
+    """A log file's text; empty while there is none."""
+    try:
+        with open(pfad, errors="replace") as f:
+            return f.read()
+    except OSError:
+        return ""
+
+
 class Bild:
     BREITE, HOEHE = 1024, 768
 
@@ -287,34 +316,18 @@ class Sitzung:
                 print(f"visible windows: {self.titel_liste()}")
         except Exception as e:  # noqa: BLE001 - diagnostics must not hide the real failure
             print(f"(no screenshot: {e})")
-        if self.prozess and self.prozess.poll() is None:
-            self.prozess.terminate()
-            try:
-                self.prozess.wait(timeout=self.frist)
-            except subprocess.TimeoutExpired:
-                self.prozess.kill()
-                self.prozess.wait()
+        anhalten(self.prozess, self.frist)
         if self.x:
             self.x.schliessen()
         self.fenstermanager_beenden()
-        if self.xvfb and self.xvfb.poll() is None:
-            self.xvfb.terminate()
-            try:
-                self.xvfb.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.xvfb.kill()
-                self.xvfb.wait()
+        anhalten(self.xvfb)
         if self.prozess and (fehlgeschlagen or self.sanitizer_meldung()):
             print("---- program output ----")
             print(self.programm_ausgabe()[-8000:])
         shutil.rmtree(self.ordner, ignore_errors=True)
 
     def programm_ausgabe(self):
-        try:
-            with open(self.ausgabe, errors="replace") as f:
-                return f.read()
-        except OSError:
-            return ""
+        return lies_text(self.ausgabe)
 
     def sanitizer_meldung(self):
         m = SANITIZER_MUSTER.search(self.programm_ausgabe())
@@ -351,13 +364,7 @@ class Sitzung:
         self.log("openbox manages the screen")
 
     def fenstermanager_beenden(self):
-        if self.fenstermanager and self.fenstermanager.poll() is None:
-            self.fenstermanager.terminate()
-            try:
-                self.fenstermanager.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.fenstermanager.kill()
-                self.fenstermanager.wait()
+        anhalten(self.fenstermanager)
 
     def stapel(self):
         """The managed windows from bottom to top, as the window manager stacks them."""

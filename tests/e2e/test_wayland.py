@@ -23,7 +23,7 @@ import time
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 
-from fuchs import HAUPT_CLIENT, PICKER_CLIENT, Fehler, Spieler, ausfuehren, pruefe
+from fuchs import HAUPT_CLIENT, PICKER_CLIENT, Fehler, Spieler, anhalten, ausfuehren, lies_text, pruefe
 
 PROTOKOLLZEILE = re.compile(r"^\[\s*\d+\.\d+\]\s")
 
@@ -54,20 +54,10 @@ class Weston:
         s.log(f"weston on {pfad}")
 
     def protokoll(self):
-        try:
-            with open(self.log, errors="replace") as f:
-                return f.read()
-        except OSError:
-            return ""
+        return lies_text(self.log)
 
     def beenden(self):
-        if self.prozess.poll() is None:
-            self.prozess.terminate()
-            try:
-                self.prozess.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.prozess.kill()
-                self.prozess.wait()
+        anhalten(self.prozess)
         shutil.rmtree(self.laufzeit, ignore_errors=True)
 
 

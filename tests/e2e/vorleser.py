@@ -10,11 +10,10 @@ import json
 import os
 import re
 import select
-import signal
 import subprocess
 import time
 
-from fuchs import Fehler
+from fuchs import Fehler, anhalten, lies_text
 
 HIER = os.path.dirname(os.path.abspath(__file__))
 BUS_STARTER = "/usr/libexec/at-spi-bus-launcher"
@@ -188,36 +187,14 @@ class Vorleser:
 
     def beenden(self):
         # The program first, while its buses still answer.
-        if self.s.prozess and self.s.prozess.poll() is None:
-            self.s.prozess.terminate()
-            try:
-                self.s.prozess.wait(timeout=self.s.frist)
-            except subprocess.TimeoutExpired:
-                self.s.prozess.kill()
-                self.s.prozess.wait()
+        anhalten(self.s.prozess, self.s.frist)
         for p in reversed(self.prozesse):
-            if p.poll() is None:
-                if p is self.orca:
-                    # Orca's helpers run in its own process group.
-                    try:
-                        os.killpg(p.pid, signal.SIGTERM)
-                    except ProcessLookupError:
-                        pass
-                else:
-                    p.terminate()
-                try:
-                    p.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-                    p.wait()
+            # Orca's helpers run in its own process group.
+            anhalten(p, gruppe=p is self.orca)
         self.prozesse = []
 
     def _datei(self, name):
-        try:
-            with open(os.path.join(self.ordner, name), errors="replace") as f:
-                return f.read()
-        except OSError:
-            return ""
+        return lies_text(os.path.join(self.ordner, name))
 
     # ---- what Orca said ----
     def saetze_lesen(self):
