@@ -32,13 +32,13 @@ int main(int argc, char *argv[])
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexte);
 
-    QApplication::setWindowIcon(farbfuchs::Programmsymbol());
-
     farbfuchs::QtDialoge dialoge;
     farbfuchs::Uhrzufall zufall;
     farbfuchs::Umgebung umgebung{dialoge, zufall, &farbfuchs::Uhrzeit};
     umgebung.farbsymbole = optionen.farbsymbole;
     farbfuchs::Farbfuchs brett(umgebung);
     brett.Starten();
+    // The start-up windows have their icon already (Formular); boxes and later windows take this.
+    QApplication::setWindowIcon(farbfuchs::Programmsymbol());
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QThreadPool>
 
 namespace farbfuchs {
 
@@ -45,17 +46,24 @@ void Flaeche::vorzeichnen()
         return;
     // Pixmaps and the widget belong to the GUI thread; the worker draws the picture's image.
     // The items stay as they are until it is done: whatever would change one waits for it.
-    m_vorbild = std::async(std::launch::async, [this, groesse = size(), farbe = m_farbe, bild = m_bild.toImage()] {
+    // The worker is a pooled thread: the pool keeps it, with the font caches it built, past the
+    // job, where a thread of its own would be torn down while the windows are painted.
+    auto fertig = std::make_shared<std::promise<QImage>>();
+    m_vorbild = fertig->get_future();
+    QThreadPool::globalInstance()->start([this, fertig, groesse = size(), farbe = m_farbe, bild = m_bild.toImage()] {
         QImage vorbild(groesse, QImage::Format_RGB32);
-        QPainter p(&vorbild);
-        p.fillRect(vorbild.rect(), farbe);
-        if (!bild.isNull())
-            p.drawImage(QPoint(0, 0), bild);
-        for (const auto &element : m_elemente) {
-            if (element->Visible())
-                element->malen(p);
+        {
+            QPainter p(&vorbild);
+            p.fillRect(vorbild.rect(), farbe);
+            if (!bild.isNull())
+                p.drawImage(QPoint(0, 0), bild);
+            for (const auto &element : m_elemente) {
+                if (element->Visible())
+                    element->malen(p);
+            }
         }
-        return vorbild;
+        // The last touch of the surface: it may go once the picture is handed over.
+        fertig->set_value(std::move(vorbild));
     });
 }
 
@@ -81,26 +89,46 @@ void Flaeche::vorbildVerwerfen()
 void Flaeche::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
-    QRect neu = event->rect();
+    const QRegion bereich = event->region();
+    QRect neu = bereich.boundingRect();
     // The first paint copies the picture painted ahead and paints anew only what changed since.
     if (const QImage bild = vorbild(); !bild.isNull()) {
-        const QRegion anders = m_veraltet.intersected(neu);
+        const QRegion anders = m_veraltet.intersected(bereich);
         vorbildVerwerfen();
         if (bild.size() == size() && devicePixelRatioF() == 1.0) {
-            p.drawImage(neu.topLeft(), bild, neu);
+            stueckweise(p, bereich, [&](const QRect &r) { p.drawImage(r.topLeft(), bild, r); });
             if (anders.isEmpty())
                 return;
             p.setClipRegion(anders);
             neu = anders.boundingRect();
         }
     }
-    p.fillRect(neu, m_farbe);
-    if (!m_bild.isNull())
-        p.drawPixmap(QPoint(0, 0), m_bild);
+    stueckweise(p, p.hasClipping() ? p.clipRegion() : bereich, [&](const QRect &r) {
+        p.fillRect(r, m_farbe);
+        if (!m_bild.isNull())
+            p.drawPixmap(r.topLeft(), m_bild, r);
+    });
     for (const auto &element : m_elemente) {
         if (element->Visible() && element->bereich().intersects(neu))
             element->malen(p);
     }
+}
+
+void Flaeche::stueckweise(QPainter &p, const QRegion &bereich, const std::function<void(const QRect &)> &malen)
+{
+    // Qt copies and fills in place through a rectangular clip only. Through a clip of many
+    // rectangles (the frames above the surface cut holes in it) it takes a general way that
+    // hands large areas to its thread pool, which costs more than the copy itself.
+    const bool zuvor = p.hasClipping();
+    const QRegion clip = p.clipRegion();
+    for (const QRect &r : bereich) {
+        p.setClipRect(r);
+        malen(r);
+    }
+    if (zuvor)
+        p.setClipRegion(clip);
+    else
+        p.setClipping(false);
 }
 
 } // namespace farbfuchs

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
 #include <future>
 #include <memory>
 #include <vector>
@@ -74,6 +75,8 @@ private:
 
     // The picture painted ahead, waiting for it if need be; null if there is none.
     QImage &vorbild();
+    // Paints rectangle by rectangle of the region, each clipped to itself.
+    static void stueckweise(QPainter &p, const QRegion &bereich, const std::function<void(const QRect &)> &malen);
 };
 
 } // namespace farbfuchs

@@ -1,5 +1,6 @@
 #include "formular.h"
 
+#include "bilder.h"
 #include "fenstersystem.h"
 #include "masse.h"
 
@@ -49,10 +50,22 @@ void Formular::anordnen()
     m_angeordnet = true;
 }
 
+void Formular::symbolGeben()
+{
+    // A window made with an icon hands it to the window system twice, every size converted
+    // anew each time. The start-up windows are made before the program has its icon and get it
+    // once they exist; windows made later take the program's as they are made.
+    if (testAttribute(Qt::WA_WState_Created) || !QApplication::windowIcon().isNull())
+        return;
+    create();
+    setWindowIcon(Programmsymbol());
+}
+
 void Formular::Show()
 {
     if (!m_angeordnet)
         anordnen();
+    symbolGeben();
     besitzerMelden();
     const bool warSichtbar = isVisible();
     QWidget::setVisible(true);
@@ -72,8 +85,10 @@ void Formular::setVisible(bool sichtbar)
 {
     if (sichtbar && !m_angeordnet)
         anordnen();
-    if (sichtbar)
+    if (sichtbar) {
+        symbolGeben();
         besitzerMelden();
+    }
     const bool warSichtbar = isVisible();
     QWidget::setVisible(sichtbar);
     if (sichtbar && !warSichtbar && !parentWidget())

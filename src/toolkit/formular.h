@@ -53,6 +53,8 @@ protected:
     void anordnen();
 
 private:
+    // Gives a start-up window the program's icon once it exists.
+    void symbolGeben();
     // Tells the window system that the owner (the parent widget) owns this window.
     void besitzerMelden();
     // Shown as an owner: tells the window system again whose the shown owned windows are.
