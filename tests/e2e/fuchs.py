@@ -375,6 +375,17 @@ class Sitzung:
         werte = xlib.eigenschaft(self.x, wid, "WM_TRANSIENT_FOR")
         return werte[0] if werte else None
 
+    def symbolgroessen(self, wid):
+        """The sizes of the window's icon as the window system has it (_NET_WM_ICON: width,
+        height and the pixels, size after size)."""
+        werte = xlib.eigenschaft(self.x, wid, "_NET_WM_ICON", 1 << 16)
+        groessen, i = [], 0
+        while i + 2 <= len(werte):
+            breite, hoehe = werte[i], werte[i + 1]
+            groessen.append((breite, hoehe))
+            i += 2 + breite * hoehe
+        return groessen
+
     def minimiert(self, wid):
         """The window is iconic (WM_STATE, set by the window manager)."""
         werte = xlib.eigenschaft(self.x, wid, "WM_STATE")

@@ -19,6 +19,8 @@ from fuchs import (BOX, Fehler, FRAGE, FRAGE_CLIENT, HAUPT, HAUPT_CLIENT, HILFE,
 MENUE_Y = 39
 MENUE_X = {"Datei": 33, "Funktionen": 88, "Hilfe": 140}
 EINTRAG_HOEHE = 20
+# The program's icon as the window system gets it: the small sizes, then the box art.
+SYMBOLGROESSEN = [(16, 16), (24, 24), (32, 32), (48, 48), (64, 64), (106, 136)]
 
 
 def pruefe_client(s, wid, client, mit_menue):
@@ -43,6 +45,8 @@ def menue(s, titel, eintrag):
 
 def start(s):
     s.starten()
+    for wid, name in ((s.haupt, "board"), (s.picker, "picker"), (s.frage, "question window")):
+        pruefe(s.symbolgroessen(wid) == SYMBOLGROESSEN, f"the {name}'s icon has the sizes {s.symbolgroessen(wid)}")
     pruefe_client(s, s.haupt, HAUPT_CLIENT, True)
     pruefe_client(s, s.picker, PICKER_CLIENT, True)
     pruefe_client(s, s.frage, FRAGE_CLIENT, False)
@@ -163,6 +167,7 @@ def hilfe(s):
     for _ in range(2):
         s.klick_in(HAUPT_CLIENT, mitte(KACHEL["H"]))
         einmal(HILFE, HILFE_CLIENT)
+    pruefe(s.symbolgroessen(s.warte_fenster(HILFE)) == SYMBOLGROESSEN, "the help window lacks the program's icon")
     pruefe(s.lebt(), "the program does not answer")
     einmal(HILFE, HILFE_CLIENT)
     s.klick_in(HILFE_CLIENT, HILFE_OK)

@@ -232,14 +232,15 @@ class Verbindung:
 
 
 # ---- What a window manager reads and writes ------------------------------------------------
-def _eigenschaft_32(dpy, fenster, name):
-    """A 32-bit property of a window as a list of integers ([] when it is not set)."""
+def _eigenschaft_32(dpy, fenster, name, laenge=4096):
+    """A 32-bit property of a window as a list of integers ([] when it is not set), at most
+    laenge items."""
     typ = Atom()
     format_ = ctypes.c_int()
     anzahl = ctypes.c_ulong()
     rest = ctypes.c_ulong()
     daten = ctypes.POINTER(ctypes.c_ubyte)()
-    status = _getprop(dpy, fenster, _atom(dpy, name.encode(), 0), 0, 4096, 0, ANY_PROPERTY_TYPE,
+    status = _getprop(dpy, fenster, _atom(dpy, name.encode(), 0), 0, laenge, 0, ANY_PROPERTY_TYPE,
                       ctypes.byref(typ), ctypes.byref(format_), ctypes.byref(anzahl), ctypes.byref(rest),
                       ctypes.byref(daten))
     if status != 0 or not daten:
@@ -263,9 +264,9 @@ def _atom_name(dpy, atom):
     return name
 
 
-def eigenschaft(verbindung, fenster, name):
+def eigenschaft(verbindung, fenster, name, laenge=4096):
     """A 32-bit property (windows, atoms, cardinals) of a window as a list of integers."""
-    return _eigenschaft_32(verbindung.dpy, fenster, name)
+    return _eigenschaft_32(verbindung.dpy, fenster, name, laenge)
 
 
 def atome(verbindung, fenster, name):
