@@ -1,5 +1,8 @@
 #include "spieltisch.h"
 
+#include "bilder.h"
+
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTest>
@@ -13,6 +16,8 @@ Spieltisch::Spieltisch(const char *geheimnis, bool farbsymbole)
     m_umgebung->farbsymbole = farbsymbole;
     m_brett = std::make_unique<Farbfuchs>(*m_umgebung);
     m_brett->Starten();
+    // As the program: its icon is set once the start-up windows have theirs.
+    QApplication::setWindowIcon(Programmsymbol());
 }
 
 void Spieltisch::setzen(int spalte, int code)
