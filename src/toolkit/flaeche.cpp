@@ -4,7 +4,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QThreadPool>
 
 namespace farbfuchs {
 
@@ -46,11 +45,10 @@ void Flaeche::vorzeichnen()
         return;
     // Pixmaps and the widget belong to the GUI thread; the worker draws the picture's image.
     // The items stay as they are until it is done: whatever would change one waits for it.
-    // The worker is a pooled thread: the pool keeps it, with the font caches it built, past the
-    // job, where a thread of its own would be torn down while the windows are painted.
-    auto fertig = std::make_shared<std::promise<QImage>>();
-    m_vorbild = fertig->get_future();
-    QThreadPool::globalInstance()->start([this, fertig, groesse = size(), farbe = m_farbe, bild = m_bild.toImage()] {
+    std::promise<QImage> fertig;
+    m_vorbild = fertig.get_future();
+    m_maler = std::jthread([this, fertig = std::move(fertig), groesse = size(), farbe = m_farbe,
+                            bild = m_bild.toImage()]() mutable {
         QImage vorbild(groesse, QImage::Format_RGB32);
         {
             QPainter p(&vorbild);
@@ -62,8 +60,10 @@ void Flaeche::vorzeichnen()
                     element->malen(p);
             }
         }
-        // The last touch of the surface: it may go once the picture is handed over.
-        fertig->set_value(std::move(vorbild));
+        // The last touch of the surface: it may go once the picture is handed over. Whoever
+        // waits for the picture does not wait for the thread's end as well: tearing down the
+        // font caches it built takes milliseconds, which pass while the windows are painted.
+        fertig.set_value(std::move(vorbild));
     });
 }
 

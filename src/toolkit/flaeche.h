@@ -9,6 +9,7 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace farbfuchs {
@@ -70,6 +71,7 @@ private:
     std::vector<std::unique_ptr<Element>> m_elemente;
     std::unique_ptr<FlaechenZugang> m_zugang;
     std::future<QImage> m_vorbild;
+    std::jthread m_maler;
     QImage m_vorbildFertig;
     QRegion m_veraltet;
 
