@@ -46,7 +46,8 @@ def menue(s, titel, eintrag):
 def start(s):
     s.starten()
     for wid, name in ((s.haupt, "board"), (s.picker, "picker"), (s.frage, "question window")):
-        pruefe(s.symbolgroessen(wid) == SYMBOLGROESSEN, f"the {name}'s icon has the sizes {s.symbolgroessen(wid)}")
+        groessen = s.symbolgroessen(wid)
+        pruefe(groessen == SYMBOLGROESSEN, f"the {name}'s icon has the sizes {groessen}")
     pruefe_client(s, s.haupt, HAUPT_CLIENT, True)
     pruefe_client(s, s.picker, PICKER_CLIENT, True)
     pruefe_client(s, s.frage, FRAGE_CLIENT, False)
