@@ -15,12 +15,6 @@ void Farbfuchs::Starten()
     // The board paints ahead while its window is shown and the others are painted.
     flaeche().vorzeichnen();
     Show();
-    // Windows owned by the board stay in front of it, also where no window manager keeps
-    // them there.
-    if (PositionsFarbenfensterForm.existiert() && PositionsFarbenfensterForm->Visible())
-        PositionsFarbenfensterForm->raise();
-    if (FrageForm.existiert() && FrageForm->Visible())
-        FrageForm->raise();
 }
 
 void Farbfuchs::Load()

@@ -74,8 +74,18 @@ void Formular::Show()
     // A Wayland compositor stacks and activates windows itself.
     if (!FensterPlatzierbar())
         return;
+    // Shown before its owner, the window is raised above it once the owner is shown, and the
+    // owner takes the activation: doing both now as well would only wait on the X server.
+    if (parentWidget() && !parentWidget()->window()->isVisible())
+        return;
     raise();
     activateWindow();
+    // The windows it owns stay in front of it, also where no window manager keeps them there.
+    const auto kinder = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    for (QWidget *kind : kinder) {
+        if (kind->isWindow() && kind->isVisible())
+            kind->raise();
+    }
     // Hiding took the keyboard focus away; shown again, the control that had it gets it back.
     if (QWidget *fokus = focusWidget(); fokus && QApplication::activeWindow() == this && !fokus->hasFocus())
         fokus->setFocus(Qt::ActiveWindowFocusReason);
