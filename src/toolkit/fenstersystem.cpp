@@ -7,6 +7,8 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdlib>
+
 namespace farbfuchs {
 
 namespace {
@@ -45,6 +47,7 @@ void BesitzerErneuern(QWidget &besitzer)
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *verbindung =
         x11 && QGuiApplication::platformName() == QLatin1String("xcb") ? x11->connection() : nullptr;
+    const bool fensterverwalter = verbindung && !XOhneFensterverwalter();
     const auto kinder = besitzer.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *kind : kinder) {
         QWindow *eigen = kind->windowHandle();
@@ -64,6 +67,10 @@ void BesitzerErneuern(QWidget &besitzer)
         // The same value again: the change is what the window manager reads.
         xcb_change_property(verbindung, XCB_PROP_MODE_REPLACE, kind->winId(), XCB_ATOM_WM_TRANSIENT_FOR,
                             XCB_ATOM_WINDOW, 32, 1, &von);
+        // Activated as it was mapped, the owner went above the windows the window manager did
+        // not know as its own yet: they go back in front of it.
+        if (fensterverwalter)
+            kind->raise();
     }
     if (verbindung)
         xcb_flush(verbindung);
@@ -88,6 +95,22 @@ QWidget *Hauptfenster()
 bool FensterPlatzierbar()
 {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+bool XOhneFensterverwalter()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    // A window manager, whichever, redirects the root window's substructure to itself; the
+    // root's attributes name the events any client has asked for there.
+    xcb_connection_t *verbindung = x11->connection();
+    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(verbindung)).data->root;
+    xcb_get_window_attributes_reply_t *antwort =
+        xcb_get_window_attributes_reply(verbindung, xcb_get_window_attributes(verbindung, wurzel), nullptr);
+    const bool ohne = antwort && !(antwort->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
+    std::free(antwort);
+    return ohne;
 }
 
 } // namespace farbfuchs

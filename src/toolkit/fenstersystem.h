@@ -33,4 +33,8 @@ QWidget *Hauptfenster();
 // Whether windows can be placed and activated by the program (false on native Wayland).
 bool FensterPlatzierbar();
 
+// Whether the program runs on an X display that no window manager stacks: there a window lies
+// in front of every window made before it.
+bool XOhneFensterverwalter();
+
 } // namespace farbfuchs

@@ -50,23 +50,39 @@ void Formular::anordnen()
     m_angeordnet = true;
 }
 
-void Formular::symbolGeben()
+bool Formular::vorbereiten()
 {
+    const bool heben = m_gezeigt || !XOhneFensterverwalter();
+    // Where no window manager stacks the windows, a window lies in front of those made before
+    // it: an owner shown after its windows (the board after the start-up windows) is made
+    // first, so that they lie in front of it without being raised.
+    if (!heben) {
+        if (auto *besitzer = qobject_cast<Formular *>(parentWidget() ? parentWidget()->window() : nullptr))
+            besitzer->fensterAnlegen();
+    }
+    fensterAnlegen();
+    besitzerMelden();
+    m_gezeigt = true;
+    return heben;
+}
+
+void Formular::fensterAnlegen()
+{
+    if (!m_angeordnet)
+        anordnen();
+    if (testAttribute(Qt::WA_WState_Created))
+        return;
+    create();
     // A window made with an icon hands it to the window system twice, every size converted
     // anew each time. The start-up windows are made before the program has its icon and get it
     // once they exist; windows made later take the program's as they are made.
-    if (testAttribute(Qt::WA_WState_Created) || !QApplication::windowIcon().isNull())
-        return;
-    create();
-    setWindowIcon(Programmsymbol());
+    if (QApplication::windowIcon().isNull())
+        setWindowIcon(Programmsymbol());
 }
 
 void Formular::Show()
 {
-    if (!m_angeordnet)
-        anordnen();
-    symbolGeben();
-    besitzerMelden();
+    const bool heben = vorbereiten();
     const bool warSichtbar = isVisible();
     QWidget::setVisible(true);
     if (!warSichtbar && !parentWidget())
@@ -74,17 +90,22 @@ void Formular::Show()
     // A Wayland compositor stacks and activates windows itself.
     if (!FensterPlatzierbar())
         return;
-    // Shown before its owner, the window is raised above it once the owner is shown, and the
-    // owner takes the activation: doing both now as well would only wait on the X server.
-    if (parentWidget() && !parentWidget()->window()->isVisible())
+    // To the front where it may not be there yet (vorbereiten).
+    if (heben)
+        raise();
+    // Where it need not be raised either, a window shown before its owner leaves the activation
+    // to the owner, shown next.
+    if (!heben && parentWidget() && !parentWidget()->window()->isVisible())
         return;
-    raise();
     activateWindow();
-    // The windows it owns stay in front of it, also where no window manager keeps them there.
-    const auto kinder = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    for (QWidget *kind : kinder) {
-        if (kind->isWindow() && kind->isVisible())
-            kind->raise();
+    // The windows it owns stay in front of it, also where the window manager does not yet know
+    // them as its own (BesitzerErneuern) and would put the activated owner above them.
+    if (heben) {
+        const auto kinder = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (QWidget *kind : kinder) {
+            if (kind->isWindow() && kind->isVisible())
+                kind->raise();
+        }
     }
     // Hiding took the keyboard focus away; shown again, the control that had it gets it back.
     if (QWidget *fokus = focusWidget(); fokus && QApplication::activeWindow() == this && !fokus->hasFocus())
@@ -93,12 +114,8 @@ void Formular::Show()
 
 void Formular::setVisible(bool sichtbar)
 {
-    if (sichtbar && !m_angeordnet)
-        anordnen();
-    if (sichtbar) {
-        symbolGeben();
-        besitzerMelden();
-    }
+    if (sichtbar)
+        vorbereiten();
     const bool warSichtbar = isVisible();
     QWidget::setVisible(sichtbar);
     if (sichtbar && !warSichtbar && !parentWidget())

@@ -53,8 +53,12 @@ protected:
     void anordnen();
 
 private:
-    // Gives a start-up window the program's icon once it exists.
-    void symbolGeben();
+    // Before the window is shown: its place, its native window, the owner hint. Answers whether
+    // showing it must raise it: always once it has been shown, the first time only where a
+    // window manager stacks the windows.
+    bool vorbereiten();
+    // Makes the native window, with the program's icon.
+    void fensterAnlegen();
     // Tells the window system that the owner (the parent widget) owns this window.
     void besitzerMelden();
     // Shown as an owner: tells the window system again whose the shown owned windows are.
@@ -65,6 +69,7 @@ private:
     Flaeche *m_flaeche;
     bool m_angeordnet = false;
     bool m_besitzerErneuern = false;
+    bool m_gezeigt = false;
 };
 
 } // namespace farbfuchs

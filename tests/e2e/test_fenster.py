@@ -223,25 +223,29 @@ def brett_klicken(s):
     s.klick(HAUPT_CLIENT[0] + 4, HAUPT_CLIENT[1] + HAUPT_CLIENT[3] - 4)
 
 
-def pruefe_vor_brett(s, wids, was):
+def pruefe_vor_brett(s, wids, was, klicken=True):
     """Each window names the board as its owner and, under a window manager, lies in front of
-    it after a click on the board."""
+    it: as it is, or after a click on the board."""
     for wid in wids:
         pruefe(s.besitzer(wid) == s.haupt, f"window {wid:#x} ({was}) names {s.besitzer(wid)} as owner, not the board")
     if not s.fenstermanager:
         return
-    brett_klicken(s)
+    if klicken:
+        brett_klicken(s)
 
     def davor():
         stapel = s.stapel()
         return s.haupt in stapel and all(w in stapel and stapel.index(w) > stapel.index(s.haupt) for w in wids)
-    s.warte(davor, f"{was} in front of the board after a click on it (stacking {s.stapel()})")
+    wie = " after a click on it" if klicken else ""
+    s.warte(davor, f"{was} in front of the board{wie} (stacking {s.stapel()})")
 
 
 def besitzer(s):
     """Owned windows and boxes: owner hints, in front of the board, minimised with it; fixed
     sizes. Under a window manager the stacking is read from it."""
     s.starten()
+    # As they come up (the board is activated last), and after a click on the board.
+    pruefe_vor_brett(s, [s.picker, s.frage], "the picker and the question at start-up", klicken=False)
     pruefe_vor_brett(s, [s.picker, s.frage], "the picker and the question")
     Spieler(s).frage_beantworten()
 
