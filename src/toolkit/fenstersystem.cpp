@@ -99,17 +99,22 @@ bool FensterPlatzierbar()
 
 bool XOhneFensterverwalter()
 {
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return false;
-    // A window manager, whichever, redirects the root window's substructure to itself; the
-    // root's attributes name the events any client has asked for there.
-    xcb_connection_t *verbindung = x11->connection();
-    const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(verbindung)).data->root;
-    xcb_get_window_attributes_reply_t *antwort =
-        xcb_get_window_attributes_reply(verbindung, xcb_get_window_attributes(verbindung, wurzel), nullptr);
-    const bool ohne = antwort && !(antwort->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
-    std::free(antwort);
+    // Asked once: what it decides is how the start-up windows are stacked, and each question is
+    // a trip to the X server while they are shown.
+    static const bool ohne = [] {
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb"))
+            return false;
+        // A window manager, whichever, redirects the root window's substructure to itself; the
+        // root's attributes name the events any client has asked for there.
+        xcb_connection_t *verbindung = x11->connection();
+        const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(verbindung)).data->root;
+        xcb_get_window_attributes_reply_t *antwort =
+            xcb_get_window_attributes_reply(verbindung, xcb_get_window_attributes(verbindung, wurzel), nullptr);
+        const bool keiner = antwort && !(antwort->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
+        std::free(antwort);
+        return keiner;
+    }();
     return ohne;
 }
 

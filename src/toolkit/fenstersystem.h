@@ -34,7 +34,7 @@ QWidget *Hauptfenster();
 bool FensterPlatzierbar();
 
 // Whether the program runs on an X display that no window manager stacks: there a window lies
-// in front of every window made before it.
+// in front of every window made before it. Answered as at the first question, the start-up.
 bool XOhneFensterverwalter();
 
 } // namespace farbfuchs
