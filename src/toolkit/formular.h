@@ -54,8 +54,8 @@ protected:
 
 private:
     // Before the window is shown: its place, its native window, the owner hint. Answers whether
-    // showing it must raise it: always once it has been shown, the first time only where a
-    // window manager stacks the windows.
+    // showing it must raise it: always once it has been shown; the first time not on an X
+    // display without a window manager.
     bool vorbereiten();
     // Makes the native window, with the program's icon.
     void fensterAnlegen();
