@@ -14,6 +14,14 @@ namespace farbfuchs {
 namespace {
 // Marks a window shown while its owner was not.
 constexpr const char *VorBesitzerGezeigt = "farbfuchsVorBesitzerGezeigt";
+
+// The connection to the X server; none on other platforms (offscreen among them may answer
+// for X too, without a connection).
+xcb_connection_t *XVerbindung()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 && QGuiApplication::platformName() == QLatin1String("xcb") ? x11->connection() : nullptr;
+}
 } // namespace
 
 void PlattformWaehlen()
@@ -43,10 +51,7 @@ void BesitzerErneuern(QWidget &besitzer)
     QWindow *besitzerFenster = besitzer.windowHandle();
     if (!besitzer.isWindow() || !besitzerFenster)
         return;
-    // Other platforms (offscreen among them) may answer for X too, without a connection.
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *verbindung =
-        x11 && QGuiApplication::platformName() == QLatin1String("xcb") ? x11->connection() : nullptr;
+    xcb_connection_t *verbindung = XVerbindung();
     const bool fensterverwalter = verbindung && !XOhneFensterverwalter();
     const auto kinder = besitzer.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *kind : kinder) {
@@ -102,12 +107,11 @@ bool XOhneFensterverwalter()
     // Asked once: what it decides is how the start-up windows are stacked, and each question is
     // a trip to the X server while they are shown.
     static const bool ohne = [] {
-        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (!x11 || QGuiApplication::platformName() != QLatin1String("xcb"))
+        xcb_connection_t *verbindung = XVerbindung();
+        if (!verbindung)
             return false;
         // A window manager, whichever, redirects the root window's substructure to itself; the
         // root's attributes name the events any client has asked for there.
-        xcb_connection_t *verbindung = x11->connection();
         const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(verbindung)).data->root;
         xcb_get_window_attributes_reply_t *antwort =
             xcb_get_window_attributes_reply(verbindung, xcb_get_window_attributes(verbindung, wurzel), nullptr);
