@@ -51,7 +51,7 @@ void malen()
 
 std::string secret(const Farbfuchs &b)
 {
-    return b.geheim.Loesungstext.substr(1);
+    return b.spiel.geheim.Loesungstext.substr(1);
 }
 
 // A guess that is not the secret: the secret with its first column moved on by one colour.
@@ -197,7 +197,7 @@ void antwort()
             while (zaehler.paints == vorher)
                 QCoreApplication::processEvents();
             zeiten.push_back(double(uhr.nsecsElapsed()) / 1e6);
-            if (b.CircleInfo(r)(1)->FillColor() == 0 && b.wertung.Gesamttreffer > 0)
+            if (b.CircleInfo(r)(1)->FillColor() == 0 && b.spiel.wertung.Gesamttreffer > 0)
                 std::fprintf(stderr, "key pegs of row %d not set\n", r);
         }
         t.dialoge.antworten = {MsgAntwort::Ja};

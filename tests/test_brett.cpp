@@ -66,13 +66,13 @@ private slots:
         for (int k = 1; k <= 5; ++k)
             QCOMPARE(b.Loesungsreihe(k)->FillStyle(), int(Figur::Durchsichtig));
 
-        QCOMPARE(b.picker.ZahlaktiveReihe, 1);
-        QCOMPARE(b.picker.FensterDicht, Falsch);
-        QCOMPARE(b.NaechsterBlau, Wahr);
-        QCOMPARE(QString::fromStdString(b.geheim.Loesungstext), QStringLiteral(" 35127"));
+        QCOMPARE(b.spiel.picker.ZahlaktiveReihe, 1);
+        QCOMPARE(b.spiel.picker.FensterDicht, Falsch);
+        QCOMPARE(b.spiel.NaechsterBlau, Wahr);
+        QCOMPARE(QString::fromStdString(b.spiel.geheim.Loesungstext), QStringLiteral(" 35127"));
         QVERIFY(tisch.picker().Visible());
         QVERIFY(b.FrageForm->Visible());
-        QCOMPARE(b.frage->EinSpieler, Falsch);
+        QCOMPARE(b.spiel.frage.EinSpieler, Falsch);
         QVERIFY(tisch.picker().Spalte(0)->isChecked());
 
         // The clock is empty until the first tick.
@@ -222,7 +222,7 @@ private slots:
             vorher->MenueFensterSchließen->trigger();
         else
             vorher->ButtonSchliessen->click();
-        QCOMPARE(b.picker.FensterDicht, Wahr);
+        QCOMPARE(b.spiel.picker.FensterDicht, Wahr);
         QVERIFY(!vorher->Visible());
 
         // Noticed by the next tick; until then the open-picker commands stay disabled.
@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(b.PositionsFarbenfensterForm.erzeugt(), 1);
         QVERIFY(vorher->Visible());
         QVERIFY(vorher->Spalte(3)->isChecked());
-        QCOMPARE(b.picker.FensterDicht, Falsch);
+        QCOMPARE(b.spiel.picker.FensterDicht, Falsch);
         QVERIFY(!b.PositionsButton->isEnabled() && !b.MenueFunktionenPositionsauswahlfenster->isEnabled());
         QVERIFY(!vorher->ButtonUebertrag->isEnabled() && !vorher->MenueUebertrag->isEnabled());
         b.Timer1_Timer(1);
@@ -248,15 +248,15 @@ private slots:
     {
         Spieltisch tisch;
         Farbfuchs &b = tisch.brett();
-        b.picker.ZahlaktiveReihe = 7;
+        b.spiel.picker.ZahlaktiveReihe = 7;
         tisch.picker().Spalte(2)->setChecked(true);
         b.ResetZeile->click(); // enables the transfer
         QVERIFY(tisch.picker().ButtonUebertrag->isEnabled());
 
         tisch.picker().close();
         QVERIFY(!b.PositionsFarbenfensterForm.existiert());
-        QCOMPARE(b.picker.FensterDicht, Falsch);
-        QCOMPARE(b.picker.ZahlaktiveReihe, 7);
+        QCOMPARE(b.spiel.picker.FensterDicht, Falsch);
+        QCOMPARE(b.spiel.picker.ZahlaktiveReihe, 7);
         Spieltisch::aufraeumen();
 
         b.Timer1_Timer(1);
@@ -265,10 +265,10 @@ private slots:
         PositionsFarbenfenster &neu = tisch.picker();
         QVERIFY(!neu.Visible());
         QVERIFY(b.PositionsButton->isEnabled());
-        QCOMPARE(b.picker.ZahlaktiveReihe, 7);
+        QCOMPARE(b.spiel.picker.ZahlaktiveReihe, 7);
         QVERIFY(neu.Spalte(0)->isChecked());
         QVERIFY(!neu.ButtonUebertrag->isEnabled() && !neu.MenueUebertrag->isEnabled());
-        QCOMPARE(b.picker.FensterDicht, Falsch);
+        QCOMPARE(b.spiel.picker.FensterDicht, Falsch);
 
         b.PositionsButton->click();
         QVERIFY(neu.Visible());
@@ -340,16 +340,16 @@ private slots:
         QCOMPARE(frage.Zuweit(0)->toolTip(), QStringLiteral("Es spelen 2 Spieler ?"));
         QCOMPARE(frage.Alleine(0)->parentWidget(), frage.Picture1);
 
-        b.frage->EinSpieler = einSpieler == Wahr ? Falsch : Wahr;
+        b.spiel.frage.EinSpieler = einSpieler == Wahr ? Falsch : Wahr;
         frage.findChild<Knopf *>(knopf)->click();
-        QCOMPARE(int(b.frage->EinSpieler), einSpieler);
+        QCOMPARE(int(b.spiel.frage.EinSpieler), einSpieler);
         QVERIFY(!frage.Visible());
 
         // The close box keeps the answer, and a later Show brings back the same window.
         frage.Show();
         frage.close();
         QVERIFY(!frage.Visible());
-        QCOMPARE(int(b.frage->EinSpieler), einSpieler);
+        QCOMPARE(int(b.spiel.frage.EinSpieler), einSpieler);
         frage.Show();
         QCOMPARE(b.FrageForm.erzeugt(), 1);
         QVERIFY(frage.Visible());

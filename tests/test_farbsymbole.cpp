@@ -153,14 +153,12 @@ private slots:
     {
         QFETCH(int, code);
         QFETCH(QColor, marke);
-        const std::optional<Farbmarke> soll = FarbmarkeFuer(Farbtabelle[std::size_t(code - 1)].wert);
-        QVERIFY(soll);
-        QCOMPARE(soll->zeichen, QString::number(code));
-        QCOMPARE(soll->farbe, marke);
+        QCOMPARE(Kontrastfarbe(farbeVon(code)), marke);
 
         Spieltisch tisch("12345", true);
         tisch.setzen(3, code);
         const Figur &peg = *tisch.brett().Testreihe(1)(3);
+        QCOMPARE(peg.Farbmarke(), QString::number(code));
         const Marke m = lesen(bild(tisch.brett().flaeche()), innen(peg), d, farbeVon(code), marke, true);
         pruefen(m, QRectF(peg.rechteck()).center() * d, d);
 
@@ -222,7 +220,7 @@ private slots:
         QFETCH(QColor, marke);
         Spieltisch tisch("12345", true);
         Knopf &knopf = *tisch.picker().Farbknopf(code);
-        QVERIFY(knopf.Farbsymbol());
+        QCOMPARE(knopf.Farbmarke(), QString::number(code));
         // The mark stands on the middle of the face's first 24 pixels; the caption begins further right.
         const QRectF feld(3, knopf.height() / 2.0 - 9, 18, 18);
         const Marke m = lesen(bild(knopf), feld, d, farbeVon(code), marke, false);

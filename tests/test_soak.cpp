@@ -655,14 +655,14 @@ private:
     QString pruefen()
     {
         Farbfuchs &b = brett();
-        const PickerZustand &z = b.picker;
+        const PickerZustand &z = b.spiel.picker;
         if (z.ZahlaktiveReihe < 1 || z.ZahlaktiveReihe > 13)
             return QStringLiteral("active row %1 outside 1 to 13").arg(z.ZahlaktiveReihe);
         if (z.ZahlaktiveReihe != m.reihe)
             return QStringLiteral("active row %1, expected %2").arg(z.ZahlaktiveReihe).arg(m.reihe);
 
         // The secret: the one drawn for this game, its digits and its counters agree.
-        const Geheimcode &g = b.geheim;
+        const Geheimcode &g = b.spiel.geheim;
         // The secret's text is the number as Str makes it: a blank, then the five digits.
         if (g.Loesungstext != " " + m.geheimnis)
             return QStringLiteral("secret %1, expected %2").arg(QString::fromStdString(g.Loesungstext), QString::fromStdString(m.geheimnis));
@@ -704,8 +704,8 @@ private:
         }
 
         // Tallies and their dots.
-        if (b.VersucheBlau != m.blau || b.VersucheRot != m.rot)
-            return QStringLiteral("tallies blue %1 red %2, expected %3 and %4").arg(b.VersucheBlau).arg(b.VersucheRot).arg(m.blau).arg(m.rot);
+        if (b.spiel.VersucheBlau != m.blau || b.spiel.VersucheRot != m.rot)
+            return QStringLiteral("tallies blue %1 red %2, expected %3 and %4").arg(b.spiel.VersucheBlau).arg(b.spiel.VersucheRot).arg(m.blau).arg(m.rot);
         for (int i = 1; i <= 30; ++i) {
             if (b.Zaehler1(i)->FillColor() != m.leisteBlau[std::size_t(i)])
                 return QStringLiteral("blue tally dot %1 is %2, expected %3").arg(i).arg(b.Zaehler1(i)->FillColor(), 6, 16, QLatin1Char('0')).arg(m.leisteBlau[std::size_t(i)], 6, 16, QLatin1Char('0'));
@@ -719,7 +719,7 @@ private:
             return QStringLiteral("the three evaluation commands disagree");
         if (befehleAn == m.gewonnen)
             return QStringLiteral("evaluation commands %1 in a %2 game").arg(befehleAn ? "enabled" : "disabled", m.gewonnen ? "won" : "running");
-        if ((b.SpielGewonnen == Wahr) != m.gewonnen)
+        if ((b.spiel.SpielGewonnen == Wahr) != m.gewonnen)
             return QStringLiteral("the game does not know it is won");
         if (pickerDa() && picker().isEnabled() == m.gewonnen)
             return QStringLiteral("picker %1 in a %2 game").arg(picker().isEnabled() ? "enabled" : "disabled", m.gewonnen ? "won" : "running");
@@ -740,7 +740,7 @@ private:
         // Flags and windows.
         if ((z.FensterDicht == Wahr) != m.dicht)
             return QStringLiteral("picker closed flag %1, expected %2").arg(z.FensterDicht).arg(m.dicht);
-        if ((b.frage->EinSpieler == Wahr) != m.einSpieler)
+        if ((b.spiel.frage.EinSpieler == Wahr) != m.einSpieler)
             return QStringLiteral("one-player flag wrong");
         if ((pickerDa() && picker().isVisible()) != m.pickerSichtbar)
             return QStringLiteral("picker %1").arg(m.pickerSichtbar ? "not shown" : "shown");

@@ -70,7 +70,7 @@ void spiele(Spieltisch &tisch, int versuche, int antwortNachVerlust = MsgAntwort
     for (int i = 1; i < std::min(versuche, 13); ++i)
         tisch.raten("66666");
     if (versuche <= 12) {
-        tisch.raten(tisch.brett().geheim.Loesungstext.substr(1).c_str());
+        tisch.raten(tisch.brett().spiel.geheim.Loesungstext.substr(1).c_str());
         tisch.brett().NeuesSpiel->click();
     } else {
         tisch.dialoge.antworten.push_back(antwortNachVerlust);
@@ -282,7 +282,7 @@ private slots:
         QCOMPARE(farben(b.CircleInfo(2)), farbenAus("....."));
         QCOMPARE(b.VReihe(3)->ForeColor(), Braun);
         QCOMPARE(b.VReihe(4)->ForeColor(), Hellgelb);
-        QCOMPARE(b.AuswertungGesetzt, Wahr);
+        QCOMPARE(b.spiel.AuswertungGesetzt, Wahr);
         QVERIFY(tisch.picker().ButtonUebertrag->isEnabled() && tisch.picker().MenueUebertrag->isEnabled());
         for (int k = 1; k <= 5; ++k)
             QCOMPARE(b.Loesungsreihe(k)->FillStyle(), int(Figur::Durchsichtig));
@@ -344,14 +344,14 @@ private slots:
         for (int n = 1; n <= 12; ++n)
             QCOMPARE(b.VReihe(n)->ForeColor(), Braun);
         QCOMPARE(tisch.zustand().ZahlaktiveReihe, reihe + 1);
-        QCOMPARE(b.SpielGewonnen, Wahr);
-        QCOMPARE(b.AuswertungGesetzt, Wahr);
+        QCOMPARE(b.spiel.SpielGewonnen, Wahr);
+        QCOMPARE(b.spiel.AuswertungGesetzt, Wahr);
         QVERIFY(!b.GrAuswertButton->isEnabled() && !b.AuswertungsButton->isEnabled()
                 && !b.MenueFunktionenAuswertungZeile->isEnabled());
         QVERIFY(!tisch.picker().isEnabled());
         QVERIFY(!tisch.picker().ButtonUebertrag->isEnabled() && !tisch.picker().MenueUebertrag->isEnabled());
         // Credited to blue at the number of tries.
-        QCOMPARE(b.VersucheBlau, reihe);
+        QCOMPARE(b.spiel.VersucheBlau, reihe);
         QCOMPARE(b.Zaehler1(reihe)->FillColor(), Blau);
         QCOMPARE(tisch.dialoge.endAufrufe, 0);
 
@@ -359,11 +359,11 @@ private slots:
         tisch.naechstesGeheimnis("88888");
         b.NeuesSpiel->click();
         QCOMPARE(tisch.dialoge.boxen.size(), 1);
-        QCOMPARE(b.SpielGewonnen, Falsch);
+        QCOMPARE(b.spiel.SpielGewonnen, Falsch);
         QVERIFY(tisch.picker().isEnabled());
         QVERIFY(b.GrAuswertButton->isEnabled());
         QCOMPARE(tisch.zustand().ZahlaktiveReihe, 1);
-        QCOMPARE(QString::fromStdString(b.geheim.Loesungstext), QStringLiteral(" 88888"));
+        QCOMPARE(QString::fromStdString(b.spiel.geheim.Loesungstext), QStringLiteral(" 88888"));
         QCOMPARE(b.VReihe(1)->ForeColor(), Hellgelb);
         QCOMPARE(b.Zaehler1(reihe)->FillColor(), Blau); // the bar keeps its mark
     }
@@ -392,17 +392,17 @@ private slots:
         if (antwort == MsgAntwort::Nein) {
             QCOMPARE(tisch.dialoge.endAufrufe, 1);
             QVERIFY(b.beendet());
-            QCOMPARE(b.VersucheBlau + b.VersucheRot, 0);
+            QCOMPARE(b.spiel.VersucheBlau + b.spiel.VersucheRot, 0);
             QCOMPARE(farben(b.CircleInfo(12)), (QList<std::uint32_t>{Rot, Rot, Weiss, Weiss, Schwarz}));
             QCOMPARE(farben(b.Loesungsreihe), farbenAus("12345"));
             QCOMPARE(b.VReihe(12)->ForeColor(), Hellgelb); // nothing of the handler ran after End
             return;
         }
         QCOMPARE(tisch.dialoge.endAufrufe, 0);
-        QCOMPARE(b.VersucheBlau, 12);
+        QCOMPARE(b.spiel.VersucheBlau, 12);
         QCOMPARE(b.Zaehler1(12)->FillColor(), Blau);
         QCOMPARE(tisch.zustand().ZahlaktiveReihe, 1);
-        QCOMPARE(QString::fromStdString(b.geheim.Loesungstext), QStringLiteral(" 77777"));
+        QCOMPARE(QString::fromStdString(b.spiel.geheim.Loesungstext), QStringLiteral(" 77777"));
         for (int n = 1; n <= 12; ++n) {
             QCOMPARE(farben(b.Testreihe(n)), farbenAus("....."));
             QCOMPARE(farben(b.CircleInfo(n)), farbenAus("....."));
@@ -412,8 +412,8 @@ private slots:
             QCOMPARE(b.Loesungsreihe(k)->FillStyle(), int(Figur::Durchsichtig));
         QVERIFY(!tisch.picker().ButtonUebertrag->isEnabled() && !tisch.picker().MenueUebertrag->isEnabled());
         QVERIFY(b.GrAuswertButton->isEnabled());
-        QCOMPARE(b.AuswertungGesetzt, Falsch);
-        QCOMPARE(b.SpielGewonnen, Falsch);
+        QCOMPARE(b.spiel.AuswertungGesetzt, Falsch);
+        QCOMPARE(b.spiel.SpielGewonnen, Falsch);
     }
 
     // ---- New games, series and tallies -----------------------------------------------------
@@ -430,7 +430,7 @@ private slots:
         QCOMPARE(tisch.zustand().ZahlaktiveReihe, 2);
         QCOMPARE(farben(b.Testreihe(2)), farbenAus("11111"));
         QCOMPARE(farben(b.CircleInfo(1)), (QList<std::uint32_t>{Rot, Rot, Weiss, Weiss, Schwarz}));
-        QCOMPARE(QString::fromStdString(b.geheim.Loesungstext), QStringLiteral(" 12345"));
+        QCOMPARE(QString::fromStdString(b.spiel.geheim.Loesungstext), QStringLiteral(" 12345"));
         QCOMPARE(tisch.zustand().AlleGesetzt, Wahr);
     }
 
@@ -450,13 +450,13 @@ private slots:
         tisch.dialoge.antworten.push_back(MsgAntwort::Ja);
         b.NeuesSpiel->click();
         QCOMPARE(tisch.dialoge.boxen.size(), 2);
-        QCOMPARE(b.VersucheBlau + b.VersucheRot, 0);
+        QCOMPARE(b.spiel.VersucheBlau + b.spiel.VersucheRot, 0);
         for (int k = 1; k <= 30; ++k)
             QCOMPARE(b.Zaehler1(k)->FillColor() | b.Zaehler2(k)->FillColor(), Schwarz);
         QVERIFY(b.FrageForm->Visible());
-        QCOMPARE(b.frage->EinSpieler, Wahr); // the earlier answer holds until the next one
-        QCOMPARE(b.NaechsterBlau, Wahr);
-        QCOMPARE(QString::fromStdString(b.geheim.Loesungstext), QStringLiteral(" 54321"));
+        QCOMPARE(b.spiel.frage.EinSpieler, Wahr); // the earlier answer holds until the next one
+        QCOMPARE(b.spiel.NaechsterBlau, Wahr);
+        QCOMPARE(QString::fromStdString(b.spiel.geheim.Loesungstext), QStringLiteral(" 54321"));
         QCOMPARE(tisch.zustand().ZahlaktiveReihe, 1);
         QCOMPARE(farben(b.Testreihe(1)), farbenAus("....."));
         QCOMPARE(farben(b.CircleInfo(1)), farbenAus("....."));
@@ -492,8 +492,8 @@ private slots:
                 b.FrageForm->Zuweit(0)->click();
             spiele(tisch, 1);
             (spieler[i] == QLatin1Char('b') ? blau : rot) += 1;
-            QCOMPARE(b.VersucheBlau, blau);
-            QCOMPARE(b.VersucheRot, rot);
+            QCOMPARE(b.spiel.VersucheBlau, blau);
+            QCOMPARE(b.spiel.VersucheRot, rot);
         }
         QCOMPARE(b.Zaehler2(1)->FillColor(), rot ? Rot : Schwarz);
 
@@ -503,10 +503,10 @@ private slots:
         tisch.dialoge.antworten.push_back(MsgAntwort::Ja);
         b.NeuesSpiel->click();
         spiele(tisch, 2);
-        QCOMPARE(b.VersucheBlau, 2);
-        QCOMPARE(b.VersucheRot, 0);
+        QCOMPARE(b.spiel.VersucheBlau, 2);
+        QCOMPARE(b.spiel.VersucheRot, 0);
         spiele(tisch, 3);
-        QCOMPARE(b.VersucheRot, 3);
+        QCOMPARE(b.spiel.VersucheRot, 3);
         QCOMPARE(b.Zaehler2(3)->FillColor(), Rot);
     }
 
@@ -519,7 +519,7 @@ private slots:
         b.FrageForm->Alleine(0)->click();
         for (int versuche : {12, 12, 1})
             spiele(tisch, versuche);
-        QCOMPARE(b.VersucheBlau, 25);
+        QCOMPARE(b.spiel.VersucheBlau, 25);
         QCOMPARE(b.Zaehler1(12)->FillColor(), Blau);
         QCOMPARE(b.Zaehler1(24)->FillColor(), Blau);
         QCOMPARE(b.Zaehler1(25)->FillColor(), Blau);
@@ -531,7 +531,7 @@ private slots:
         QCOMPARE(tisch.dialoge.boxen.size(), siege + 1); // the win message alone
 
         spiele(tisch, 4);
-        QCOMPARE(b.VersucheBlau, 34);
+        QCOMPARE(b.spiel.VersucheBlau, 34);
         QCOMPARE(b.Zaehler1(30)->FillColor(), Gelb);
         QCOMPARE(tisch.dialoge.boxen.size(), siege + 3);
         pruefeBox(tisch.dialoge.boxen.last(), ueberlauf("-  Spieler BLAU  -", " 34"), 64);
@@ -543,10 +543,10 @@ private slots:
         Spieltisch tisch("12345");
         Farbfuchs &b = tisch.brett();
         spiele(tisch, 1); // blue
-        b.VersucheRot = 29;
+        b.spiel.VersucheRot = 29;
         tisch.dialoge.antworten = {MsgAntwort::Ja};
         spiele(tisch, 13); // lost, a new game asked for: red
-        QCOMPARE(b.VersucheRot, 41);
+        QCOMPARE(b.spiel.VersucheRot, 41);
         QCOMPARE(b.Zaehler2(30)->FillColor(), Gelb);
         // The loss question, then the overflow message.
         pruefeBox(tisch.dialoge.boxen.last(), ueberlauf("-  Spieler ROT  -", " 41"), 64);
@@ -555,7 +555,7 @@ private slots:
         // Every later game of that player repaints the dot and reports again.
         spiele(tisch, 2); // blue
         spiele(tisch, 3); // red
-        QCOMPARE(b.VersucheRot, 44);
+        QCOMPARE(b.spiel.VersucheRot, 44);
         pruefeBox(tisch.dialoge.boxen.last(), ueberlauf("-  Spieler ROT  -", " 44"), 64);
     }
 
@@ -564,9 +564,9 @@ private slots:
     {
         Spieltisch tisch("12345");
         Farbfuchs &b = tisch.brett();
-        b.VersucheBlau = 32767;
+        b.spiel.VersucheBlau = 32767;
         spiele(tisch, 1);
-        QCOMPARE(b.VersucheBlau, 32768);
+        QCOMPARE(b.spiel.VersucheBlau, 32768);
         pruefeBox(tisch.dialoge.boxen.last(), ueberlauf("-  Spieler BLAU  -", " 32768"), 64);
     }
 };

@@ -430,7 +430,7 @@ private slots:
         Spieltisch tisch("12345");
         tisch.brett().FrageForm->Alleine(0)->click();
         Flaeche &f = tisch.brett().flaeche();
-        tisch.brett().VersucheBlau = 29;
+        tisch.brett().spiel.VersucheBlau = 29;
         elementnamen(f);
         for (int runde = 0; runde < 2; ++runde) {
             tisch.naechstesGeheimnis("12345");
@@ -438,7 +438,7 @@ private slots:
             tisch.raten("12345");
             tisch.brett().NeuesSpiel->click();
         }
-        QCOMPARE(tisch.brett().VersucheBlau, 33);
+        QCOMPARE(tisch.brett().spiel.VersucheBlau, 33);
         // Past the thirty dots the range grows with the total.
         QAccessibleInterface *blau = element(f, QStringLiteral("Blau: 33 Versuche"));
         QVERIFY(blau && blau->valueInterface());

@@ -2,7 +2,7 @@
 #include "farbfuchs.h"
 
 #include "bilder.h"
-#include "brettfarben.h"
+#include "farben.h"
 #include "frage.h"
 #include "hilfe.h"
 #include "info.h"
@@ -14,7 +14,7 @@
 
 namespace farbfuchs {
 
-using namespace brettfarben;
+using namespace farben;
 
 namespace {
 
@@ -47,13 +47,14 @@ constexpr std::array<int, 5> SpaltennummerLinks{3390, 3900, 4410, 4880, 5400};
 
 Farbfuchs::Farbfuchs(Umgebung &umg)
     : Formular(nullptr, {QStringLiteral("FARBFUCHS professional"), {7935, 8535}, {165, 720}, true}),
+      umgebung(umg),
+      spiel(brettumgebung, umg.zufall),
       PositionsFarbenfensterForm([this] {
-          auto *form = new PositionsFarbenfenster(*this);
+          auto *form = new PositionsFarbenfenster(this, spiel, umgebung.farbsymbole);
           form->beimSchliessfeld = [this] { PositionsFarbenfensterForm.zerstoeren(); };
           return form;
       }),
-      frage(std::make_unique<FrageZustand>()),
-      FrageForm([this] { return new Frage(this, *frage); }),
+      FrageForm([this] { return new Frage(this, spiel.frage); }),
       HilfeForm([this] {
           auto *form = new Hilfe(this);
           form->beimSchliessfeld = [this] { HilfeForm.zerstoeren(); };
@@ -63,8 +64,7 @@ Farbfuchs::Farbfuchs(Umgebung &umg)
           auto *form = new Info(this);
           form->beimSchliessfeld = [this] { InfoForm.zerstoeren(); };
           return form;
-      }),
-      umgebung(umg)
+      })
 {
     setObjectName(QStringLiteral("Farbfuchs"));
     beimSchliessfeld = [this] { Beenden(); };
@@ -77,7 +77,8 @@ Farbfuchs::Farbfuchs(Umgebung &umg)
     zaehlerAnlegen();
     tabfolgeSetzen();
     // The background picture lies under every item.
-    flaeche().setHintergrund(0xC0C0C0, Bild(QStringLiteral("Hintergrund")));
+    flaeche().setHintergrund(Fenstergrau, Bild(QStringLiteral("Hintergrund")));
+    m_hoerer = spiel.hoeren([this](const Aenderung &a) { zeigen(a); });
     BrettZugaenglichMachen(*this);
 
     Timer1(1) = new QTimer(this);
@@ -96,6 +97,10 @@ Farbfuchs::~Farbfuchs()
 {
     // The painted board reads the game's state, which goes before the surface does.
     BrettZugangAbbauen(*this);
+    spiel.nichtMehrHoeren(m_hoerer);
+    // The other windows listen to the game too: they go before it, also one whose close box
+    // destroyed it and that waits for the event loop to free it.
+    qDeleteAll(findChildren<Formular *>(Qt::FindDirectChildrenOnly));
 }
 
 void Farbfuchs::menuesAnlegen()
@@ -138,11 +143,11 @@ void Farbfuchs::werkzeugleisteAnlegen()
     MenueleisteBlank->setBorderStyle(0);
     MenueleisteBlank->setBackStyle(1);
     MenueleisteBlank->setBackColor(Pfirsich);
-    LinieWeiss = &f.neu<Linie>(QPoint(0, 0), QPoint(7920, 0), 0xFFFFFF);
-    LinieSchwarz = &f.neu<Linie>(QPoint(0, 420), QPoint(7920, 420), 0x000000);
+    LinieWeiss = &f.neu<Linie>(QPoint(0, 0), QPoint(7920, 0), Weiss);
+    LinieSchwarz = &f.neu<Linie>(QPoint(0, 420), QPoint(7920, 420), Schwarz);
 
     Uhrzeit = &f.neu<Beschriftung>(QRect(6960, 90, 975, 255), QString(), Schrift(Schriftart::MsSansSerif, 9.75, true),
-                                   0x000000);
+                                   Schwarz);
     KorvenLabelFarbProf = &f.neu<Beschriftung>(QRect(2280, 1020, 3735, 375), QStringLiteral("FARBFUCHS professional"),
                                                Schrift(Schriftart::MsSansSerif, 13.5, true, true), Pfirsich);
     QLOGIKbau = &f.neu<Beschriftung>(QRect(1200, 500, 1695, 495), QStringLiteral("Q-LOGIKbau"),
@@ -182,7 +187,7 @@ void Farbfuchs::werkzeugleisteAnlegen()
 
     PictureFarb1 = new Bildfeld(&f, QRect(6120, 520, 970, 1250), Bild(QStringLiteral("SchachtelbildKlein")));
     PictureFarb1->setObjectName(QStringLiteral("PictureFarb1"));
-    TestButton = new Knopf(&f, QRect(6960, 1440, 75, 195), 0xC0C0C0);
+    TestButton = new Knopf(&f, QRect(6960, 1440, 75, 195), Fenstergrau);
     TestButton->setObjectName(QStringLiteral("TestButton"));
     connect(TestButton, &QAbstractButton::clicked, this, &Farbfuchs::TestButtonClick);
 }
@@ -197,7 +202,6 @@ void Farbfuchs::brettAnlegen()
     for (int k = 1; k <= 5; ++k) {
         Figur &peg = f.neu<Figur>(Figur::Kreis, QRect(LoesungLinks[std::size_t(k - 1)], 1440, 375, 375));
         peg.setBorderColor(Dunkelrot);
-        peg.setFarbsymbol(umgebung.farbsymbole);
         Loesungsreihe(k) = &peg;
     }
     Line2(1) = &f.neu<Linie>(QPoint(1005, 1400), QPoint(1005, 1860), Braun, 5);
@@ -218,7 +222,6 @@ void Farbfuchs::brettAnlegen()
             Figur &rate = f.neu<Figur>(Figur::Kreis, QRect(RatespalteLinks[std::size_t(k - 1)], m.rate, 375, 375));
             rate.setBorderColor(Dunkelrot);
             rate.setFillStyle(Figur::Voll);
-            rate.setFarbsymbol(umgebung.farbsymbole);
             Testreihe(n)(k) = &rate;
         }
         const QRect nummer = n <= 9 ? QRect(360, m.nummer, 255, 495)
@@ -226,16 +229,16 @@ void Farbfuchs::brettAnlegen()
         VReihe(n) = &f.neu<Beschriftung>(nummer, QString::number(n), Schrift(Schriftart::ArialBlack, 18, true), Braun);
     }
     // Its back is white, but the solid black fill covers it.
-    Testreihe(2)(1)->setBackColor(0xFFFFFF);
+    Testreihe(2)(1)->setBackColor(Weiss);
     for (int k = 2; k <= 5; ++k)
-        Testreihe(2)(k)->setBackColor(0x000000);
+        Testreihe(2)(k)->setBackColor(Schwarz);
 
     for (int k = 1; k <= 5; ++k) {
         HReihe(k) = &f.neu<Beschriftung>(QRect(SpaltennummerLinks[std::size_t(k - 1)], 8000, 255, 495),
                                          QString::number(k), Schrift(Schriftart::ArialBlack, 18, true), Braun);
     }
 
-    GrAuswertButton = new Knopf(&f, QRect(6000, 2160, 375, 5835), 0x8080FF, QStringLiteral("  "));
+    GrAuswertButton = new Knopf(&f, QRect(6000, 2160, 375, 5835), Lachs, QStringLiteral("  "));
     GrAuswertButton->setObjectName(QStringLiteral("GrAuswertButton"));
     GrAuswertButton->setPicture(Bild(QStringLiteral("Auswertungsstreifen")));
     GrAuswertButton->setDownPicture(Bild(QStringLiteral("AuswertungsstreifenGedrueckt")));
@@ -257,7 +260,7 @@ void Farbfuchs::zaehlerAnlegen()
     for (int i = 0; i <= 29; ++i) {
         const int oben = i == 12 ? 5640 : 1880 + 220 * (29 - i);
         const int links = i <= 8 ? 7050 : (i <= 10 ? 6990 : 6980);
-        ZaehlerZahl(i) = &f.neu<Beschriftung>(QRect(links, oben, 255, 255), QString::number(i + 1), schrift, 0x000000);
+        ZaehlerZahl(i) = &f.neu<Beschriftung>(QRect(links, oben, 255, 255), QString::number(i + 1), schrift, Schwarz);
     }
 }
 

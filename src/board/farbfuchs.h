@@ -3,11 +3,9 @@
 #include "elemente.h"
 #include "fenster.h"
 #include "formular.h"
-#include "geheimcode.h"
 #include "knopf.h"
-#include "pickerzustand.h"
+#include "spiel.h"
 #include "umgebung.h"
-#include "wertung.h"
 
 #include <QAction>
 #include <QTimer>
@@ -18,13 +16,12 @@ namespace farbfuchs {
 
 class PositionsFarbenfenster;
 class Frage;
-struct FrageZustand;
 class Hilfe;
 class Info;
 
 // The board: the main window with the solution row, twelve rows of guess and key pegs, the
-// two tally bars, the toolbar and the menus. It holds the secret, the score of the last row,
-// the evaluation flags and the tallies, and runs the game's flow.
+// two tally bars, the toolbar and the menus. It shows the game as the game's state has it,
+// passes the player's commands to the game, and brings up the other windows.
 class Farbfuchs final : public Formular
 {
     Q_OBJECT
@@ -32,6 +29,22 @@ class Farbfuchs final : public Formular
 public:
     explicit Farbfuchs(Umgebung &umgebung);
     ~Farbfuchs() override;
+
+    // The game's boxes and its end go to the program's.
+    class Brettumgebung final : public Spielumgebung
+    {
+    public:
+        explicit Brettumgebung(Farbfuchs &brett) : m_brett(brett) {}
+        int MsgBox(const std::string &prompt, int stil, const std::string &titel) override;
+        void End() override { m_brett.Beenden(); }
+
+    private:
+        Farbfuchs &m_brett;
+    };
+    Umgebung &umgebung;
+    Brettumgebung brettumgebung{*this};
+    // The game: everything the windows show.
+    Spiel spiel;
 
     // Start-up: runs Load, then shows the board.
     void Starten();
@@ -44,40 +57,19 @@ public:
     void Beenden();
     void PositionsfensterOeffnen();
     void AuswertungStarten();
-    void ZeileAuswerten();
-    void AuswertungAnzeigen();
     void ResetZeileClick();
-    void ZeileLoeschen();
-    void SpaltenZuruecksetzen();
     void NeuesSpielClick();
-    void NeuesSpielAnfordern();
-    void NeueRunde();
-    void VersucheEintragen();
     void HilfeOeffnen();
     void InfoOeffnen();
     void TestButtonClick();
     void Timer1_Timer(int index);
     void Timer2_Timer();
 
-    // ---- The other windows and their state -------------------------------------------------
-    PickerZustand picker;
+    // ---- The other windows -----------------------------------------------------------------
     Fenster<PositionsFarbenfenster> PositionsFarbenfensterForm;
-    std::unique_ptr<FrageZustand> frage;
     Fenster<Frage> FrageForm;
     Fenster<Hilfe> HilfeForm;
     Fenster<Info> InfoForm;
-
-    // ---- State of the board ----------------------------------------------------------------
-    Geheimcode geheim;
-    Wertung wertung;
-    Flag AuswertungGesetzt = Falsch;
-    Flag SpielGewonnen = Falsch;
-    Flag NaechsterBlau = Falsch;
-    // Wider than the 16 bits a tally needs at first, so that no series can make them wrap.
-    std::int64_t VersucheBlau = 0;
-    std::int64_t VersucheRot = 0;
-    std::int16_t Spieler = 0;
-    std::int16_t Loeschfarbe = 0;
 
     // ---- Controls --------------------------------------------------------------------------
     QAction *MenueDateiBeenden = nullptr;
@@ -128,10 +120,9 @@ public:
     Feld<QTimer *, 1, 1> Timer1;
     QTimer *Timer2 = nullptr;
 
-    Umgebung &umgebung;
-
 private:
     bool m_beendet = false;
+    int m_hoerer = 0;
 
     void menuesAnlegen();
     void werkzeugleisteAnlegen();
@@ -139,9 +130,11 @@ private:
     void brettAnlegen();
     void zaehlerAnlegen();
     void tabfolgeSetzen();
-    void LoesungZeigen();
-    void MeldungZeigen(const QString &prompt, int stil);
-    void AuswertungsbefehleSchalten(bool an);
+    // Shows what the game changed.
+    void zeigen(const Aenderung &aenderung);
+    void rateplatzZeigen(int reihe, int spalte);
+    void schluesselZeigen(int reihe);
+    void zaehlerZeigen(int leiste, int punkt);
 };
 
 } // namespace farbfuchs

@@ -19,13 +19,13 @@ void Farbfuchs::Starten()
 
 void Farbfuchs::Load()
 {
-    NaechsterBlau = Wahr;
+    spiel.NaechsterBlau = Wahr;
     PositionsFarbenfensterForm->Show();
     PositionsButton->setEnabled(false);
     MenueFunktionenPositionsauswahlfenster->setEnabled(false);
-    VReihe(1)->setForeColor(0x80FFFF);
+    spiel.ReiheHervorheben(1);
     FrageForm->Show();
-    geheim.NeuerFarbcode(umgebung.zufall);
+    spiel.NeuerFarbcode();
 }
 
 void Farbfuchs::PositionsfensterOeffnen()
@@ -33,9 +33,7 @@ void Farbfuchs::PositionsfensterOeffnen()
     PositionsFarbenfensterForm->Show();
     PositionsButton->setEnabled(false);
     MenueFunktionenPositionsauswahlfenster->setEnabled(false);
-    picker.FensterDicht = Falsch;
-    PositionsFarbenfensterForm->MenueUebertrag->setEnabled(false);
-    PositionsFarbenfensterForm->ButtonUebertrag->setEnabled(false);
+    spiel.PickerGeoeffnet();
 }
 
 void Farbfuchs::Timer1_Timer(int)
@@ -70,7 +68,7 @@ void Farbfuchs::InfoOeffnen()
 
 void Farbfuchs::TestButtonClick()
 {
-    if (!LoesungEnthuellen(umgebung.dialoge, geheim.Loesungstext))
+    if (!LoesungEnthuellen(umgebung.dialoge, spiel.geheim.Loesungstext))
         Beenden();
 }
 

@@ -2,7 +2,6 @@
 // widgets; this source tells the board's surface what each of them means at the moment.
 #include "zugaenglichkeit.h"
 
-#include "brettfarben.h"
 #include "farbfuchs.h"
 #include "farbtabelle.h"
 #include "zugang.h"
@@ -11,15 +10,18 @@ namespace farbfuchs {
 
 namespace {
 
-using namespace brettfarben;
-
-QString farbname(std::uint32_t wert)
+QString farbname(int code)
 {
-    for (const Farbe &farbe : Farbtabelle) {
-        if (farbe.wert == wert)
-            return QText(farbe.name);
-    }
-    return QStringLiteral("leer");
+    const Farbe *farbe = FarbeZurNummer(code);
+    return farbe ? QText(farbe->name) : QStringLiteral("leer");
+}
+
+QString farben(const Feld<int, 1, 5> &codes)
+{
+    QStringList namen;
+    for (int k = 1; k <= 5; ++k)
+        namen << farbname(codes(k));
+    return namen.join(QStringLiteral(", "));
 }
 
 QString versuche(std::int64_t anzahl)
@@ -36,35 +38,28 @@ QRect umfang(const Feld<Figur *, 1, 5> &figuren)
 }
 
 // A row is scored once the active row has moved past it.
-QString wertungText(const Farbfuchs &b, int n)
+QString wertungText(const Spiel &s, int n)
 {
-    if (n >= b.picker.ZahlaktiveReihe)
+    if (n >= s.picker.ZahlaktiveReihe)
         return QStringLiteral("nicht ausgewertet");
-    int rot = 0, weiss = 0;
-    for (int k = 1; k <= 5; ++k) {
-        rot += b.CircleInfo(n)(k)->FillColor() == Rot;
-        weiss += b.CircleInfo(n)(k)->FillColor() == Weiss;
-    }
-    if (rot == 0 && weiss == 0)
+    const Reihe &r = s.Reihen(n);
+    if (r.Rot == 0 && r.Weiss == 0)
         return QStringLiteral("keine Treffer");
-    return QStringLiteral("%1 rot, %2 weiß").arg(rot).arg(weiss);
+    return QStringLiteral("%1 rot, %2 weiß").arg(r.Rot).arg(r.Weiss);
 }
 
-// Hidden pegs are drawn without fill; their colours are the secret until then.
-QString loesungText(const Farbfuchs &b)
+// The solution's colours are the secret until they are shown.
+QString loesungText(const Spiel &s)
 {
-    if (b.Loesungsreihe(1)->FillStyle() != Figur::Voll)
+    if (!s.LoesungSichtbar)
         return QStringLiteral("Lösung: verdeckt");
-    QStringList farben;
-    for (int k = 1; k <= 5; ++k)
-        farben << farbname(b.Loesungsreihe(k)->FillColor());
-    return QStringLiteral("Lösung: ") + farben.join(QStringLiteral(", "));
+    return QStringLiteral("Lösung: ") + farben(s.Loesung);
 }
 
 class BrettZugang final : public Zugangsquelle
 {
 public:
-    explicit BrettZugang(const Farbfuchs &brett) : b(brett) {}
+    explicit BrettZugang(const Farbfuchs &brett) : b(brett), s(brett.spiel) {}
 
     // Row by row from row 1 (number, the five guess pegs, the score), then the solution and
     // the blue and red tallies.
@@ -75,30 +70,27 @@ public:
         for (int n = 1; n <= 12; ++n) {
             const QString reihe = QStringLiteral("Reihe %1").arg(n);
             // The active row is the one whose number is lit, as the player sees it.
-            const bool aktiv = b.VReihe(n)->ForeColor() == Hellgelb;
+            const bool aktiv = s.Reihen(n).Hervorgehoben;
             liste.push_back({aktiv ? reihe + QStringLiteral(", aktiv") : reihe, b.VReihe(n)->rechteck(),
                              QAccessible::StaticText, {}, {}});
             for (int k = 1; k <= 5; ++k) {
-                const Figur *peg = b.Testreihe(n)(k);
-                liste.push_back({QStringLiteral("%1, Spalte %2: %3").arg(reihe).arg(k).arg(farbname(peg->FillColor())),
-                                 peg->rechteck(), QAccessible::Graphic, {}, {}});
+                liste.push_back({QStringLiteral("%1, Spalte %2: %3").arg(reihe).arg(k).arg(farbname(s.Reihen(n).Farben(k))),
+                                 b.Testreihe(n)(k)->rechteck(), QAccessible::Graphic, {}, {}});
             }
-            liste.push_back({reihe + QStringLiteral(": ") + wertung(n), umfang(b.CircleInfo(n)), QAccessible::Graphic, {}, {}});
+            liste.push_back({reihe + QStringLiteral(": ") + wertungText(s, n), umfang(b.CircleInfo(n)), QAccessible::Graphic,
+                             {}, {}});
         }
-        liste.push_back({loesung(), b.Rahmen12_0->rechteck(), QAccessible::Graphic, {}, {}});
-        liste.push_back({QStringLiteral("Blau: ") + versuche(b.VersucheBlau), leiste(b.Zaehler1), QAccessible::StaticText,
-                         QVariant::fromValue<qlonglong>(b.VersucheBlau), hoechstwert(b.VersucheBlau)});
-        liste.push_back({QStringLiteral("Rot: ") + versuche(b.VersucheRot), leiste(b.Zaehler2), QAccessible::StaticText,
-                         QVariant::fromValue<qlonglong>(b.VersucheRot), hoechstwert(b.VersucheRot)});
+        liste.push_back({loesungText(s), b.Rahmen12_0->rechteck(), QAccessible::Graphic, {}, {}});
+        liste.push_back({QStringLiteral("Blau: ") + versuche(s.VersucheBlau), leiste(b.Zaehler1), QAccessible::StaticText,
+                         QVariant::fromValue<qlonglong>(s.VersucheBlau), hoechstwert(s.VersucheBlau)});
+        liste.push_back({QStringLiteral("Rot: ") + versuche(s.VersucheRot), leiste(b.Zaehler2), QAccessible::StaticText,
+                         QVariant::fromValue<qlonglong>(s.VersucheRot), hoechstwert(s.VersucheRot)});
         liste.push_back({QStringLiteral("Uhrzeit ") + b.Uhrzeit->Caption(), b.Uhrzeit->rechteck(), QAccessible::StaticText,
                          {}, {}});
         return liste;
     }
 
 private:
-    QString wertung(int n) const { return wertungText(b, n); }
-    QString loesung() const { return loesungText(b); }
-
     // A bar has thirty dots; a total past them is still told, so the range grows with it.
     static QVariant hoechstwert(std::int64_t summe)
     {
@@ -111,9 +103,47 @@ private:
     }
 
     const Farbfuchs &b;
+    const Spiel &s;
 };
 
 } // namespace
+
+void AenderungAnsagen(const Spiel &s, const Aenderung &a)
+{
+    const bool reihe = a.reihe >= 1 && a.reihe <= 12;
+    switch (a.art) {
+    case Aenderung::Rateplatz:
+        // A transfer is told once it has filled the row.
+        if (s.picker.UebertragLaeuft != Wahr)
+            Ansagen(QStringLiteral("Reihe %1, Spalte %2: %3").arg(a.reihe).arg(a.spalte).arg(farbname(s.Reihen(a.reihe).Farben(a.spalte))));
+        break;
+    case Aenderung::Uebertragen:
+        if (reihe)
+            Ansagen(QStringLiteral("Übertrag in Reihe %1: ").arg(a.reihe) + farben(s.Reihen(a.reihe).Farben));
+        break;
+    case Aenderung::Rateplaetze:
+        if (reihe)
+            Ansagen(QStringLiteral("Reihe %1 geleert").arg(a.reihe));
+        break;
+    case Aenderung::Schluessel:
+        if (reihe)
+            Ansagen(QStringLiteral("Reihe %1: ").arg(a.reihe) + wertungText(s, a.reihe));
+        break;
+    case Aenderung::Loesung:
+        if (s.LoesungSichtbar)
+            Ansagen(loesungText(s));
+        break;
+    case Aenderung::Gutschrift:
+        Ansagen(QStringLiteral("%1 bekommt %2, zusammen %3")
+                    .arg(a.leiste == 1 ? QStringLiteral("Blau") : QStringLiteral("Rot"), versuche(a.versuche), versuche(a.summe)));
+        break;
+    case Aenderung::NeuesSpiel:
+        Ansagen(QStringLiteral("Neues Spiel, Reihe 1"));
+        break;
+    default:
+        break;
+    }
+}
 
 void BrettZugaenglichMachen(Farbfuchs &b)
 {
@@ -131,49 +161,6 @@ void BrettZugaenglichMachen(Farbfuchs &b)
     Benennen(*b.TestButton, QStringLiteral("Taste"));
     b.flaeche().setZugangsquelle(std::make_unique<BrettZugang>(b));
     AnsagestelleEinrichten(b.flaeche());
-}
-
-void FarbeGesetztAnsagen(const Farbfuchs &b, int reihe, int spalte)
-{
-    if (reihe >= 1 && reihe <= 12)
-        Ansagen(QStringLiteral("Reihe %1, Spalte %2: %3").arg(reihe).arg(spalte).arg(farbname(b.Testreihe(reihe)(spalte)->FillColor())));
-}
-
-void ZeileUebertragenAnsagen(const Farbfuchs &b, int reihe)
-{
-    if (reihe < 1 || reihe > 12)
-        return;
-    QStringList farben;
-    for (int k = 1; k <= 5; ++k)
-        farben << farbname(b.Testreihe(reihe)(k)->FillColor());
-    Ansagen(QStringLiteral("Übertrag in Reihe %1: ").arg(reihe) + farben.join(QStringLiteral(", ")));
-}
-
-void ZeileGeleertAnsagen(int reihe)
-{
-    if (reihe >= 1 && reihe <= 12)
-        Ansagen(QStringLiteral("Reihe %1 geleert").arg(reihe));
-}
-
-void WertungAnsagen(const Farbfuchs &b, int reihe)
-{
-    Ansagen(QStringLiteral("Reihe %1: ").arg(reihe) + wertungText(b, reihe));
-}
-
-void LoesungAnsagen(const Farbfuchs &b)
-{
-    Ansagen(loesungText(b));
-}
-
-void VersucheAnsagen(bool blau, std::int64_t neu, std::int64_t summe)
-{
-    Ansagen(QStringLiteral("%1 bekommt %2, zusammen %3")
-                .arg(blau ? QStringLiteral("Blau") : QStringLiteral("Rot"), versuche(neu), versuche(summe)));
-}
-
-void NeuesSpielAnsagen()
-{
-    Ansagen(QStringLiteral("Neues Spiel, Reihe 1"));
 }
 
 void BrettZugangAbbauen(Farbfuchs &b)

@@ -3,16 +3,9 @@
 #include "feld.h"
 #include "formular.h"
 #include "knopf.h"
-#include "typen.h"
+#include "spiel.h"
 
 namespace farbfuchs {
-
-// The answer to the player-count question; it outlives the window.
-struct FrageZustand
-{
-    // One player (-1) or two (0, also while the question was never answered).
-    Flag EinSpieler = Falsch;
-};
 
 // Asks whether one player plays alone or two take turns. It never holds up the game.
 class Frage final : public Formular

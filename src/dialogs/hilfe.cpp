@@ -1,10 +1,13 @@
 #include "hilfe.h"
 
 #include "bilder.h"
+#include "farben.h"
 #include "schriften.h"
 #include "zugang.h"
 
 namespace farbfuchs {
+
+using namespace farben;
 
 namespace {
 void benennen(Hilfe &f)
@@ -42,15 +45,15 @@ Hilfe::Hilfe(QWidget *besitzer)
 {
     setObjectName(QStringLiteral("Hilfe"));
     Flaeche &f = flaeche();
-    f.setHintergrund(0x80C0FF);
+    f.setHintergrund(Hellorange);
 
     Label1 = &f.neu<Beschriftung>(QRect(5400, 360, 2655, 615), QStringLiteral("KORVEN"),
-                                  Schrift(Schriftart::Arial, 24, true), 0x004080);
+                                  Schrift(Schriftart::Arial, 24, true), Braun);
     Label1->setBackStyle(1);
-    Label1->setBackColor(0x80C0FF);
+    Label1->setBackColor(Hellorange);
     Label1->setAlignment(Beschriftung::Mitte);
     Label2 = &f.neu<Beschriftung>(QRect(840, 720, 8895, 975), QStringLiteral("FARBFUCHS          professional"),
-                                  Schrift(Schriftart::Arial, 30, true, true), 0x0040C0);
+                                  Schrift(Schriftart::Arial, 30, true, true), Rost);
     // One line: the blanks between the two words make room for Picture2.
     Label2->setWordWrap(false);
 
@@ -67,7 +70,7 @@ Hilfe::Hilfe(QWidget *besitzer)
     // Read-only, yet the caret moves and text can be selected, by mouse and keyboard.
     Text1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QPalette pal = Text1->palette();
-    pal.setColor(QPalette::Base, ZuQColor(std::uint32_t(0xC0E0FF)));
+    pal.setColor(QPalette::Base, ZuQColor(Pfirsich));
     pal.setColor(QPalette::Text, Qt::black);
     // The selection stays shown when the box loses the focus.
     pal.setColor(QPalette::Inactive, QPalette::Highlight, pal.color(QPalette::Active, QPalette::Highlight));
@@ -83,7 +86,7 @@ Hilfe::Hilfe(QWidget *besitzer)
     Text1->document()->setDefaultTextOption(option);
     Text1->setPlainText(anzeige);
 
-    OKButton = new Knopf(&f, QRect(4560, 7200, 1335, 495), 0xC0E0FF, QStringLiteral("ok"));
+    OKButton = new Knopf(&f, QRect(4560, 7200, 1335, 495), Pfirsich, QStringLiteral("ok"));
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setFont(Schrift(Schriftart::MsSansSerif, 9.75, true));
     connect(OKButton, &QAbstractButton::clicked, this, [this] { setVisible(false); });

@@ -1,10 +1,13 @@
 #include "info.h"
 
 #include "bilder.h"
+#include "farben.h"
 #include "schriften.h"
 #include "zugang.h"
 
 namespace farbfuchs {
+
+using namespace farben;
 
 namespace {
 // The about text is part of the pictures; a screen reader reads it from the descriptions.
@@ -24,7 +27,7 @@ Info::Info(QWidget *besitzer)
 {
     setObjectName(QStringLiteral("Info"));
     Flaeche &f = flaeche();
-    f.setHintergrund(0xC0C0C0);
+    f.setHintergrund(Fenstergrau);
 
     ButtonOK = new QPushButton(QStringLiteral("ok"), &f);
     ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
@@ -36,7 +39,7 @@ Info::Info(QWidget *besitzer)
     connect(ButtonOK, &QAbstractButton::clicked, this, [this] { setVisible(false); });
 
     // Later siblings lie in front: the small box picture over the empty left of the about text.
-    Picture1 = new Bildfeld(&f, QRect(360, 360, 4455, 3615), Bild(QStringLiteral("Infotafel")), Bildfeld::Einfach, 0xE0E0E0);
+    Picture1 = new Bildfeld(&f, QRect(360, 360, 4455, 3615), Bild(QStringLiteral("Infotafel")), Bildfeld::Einfach, Knopfgrau);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture2 = new Bildfeld(&f, QRect(620, 1000, 975, 1275), Bild(QStringLiteral("SchachtelbildKlein")));
     Picture2->setObjectName(QStringLiteral("Picture2"));

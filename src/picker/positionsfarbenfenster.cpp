@@ -2,7 +2,7 @@
 #include "positionsfarbenfenster.h"
 
 #include "bilder.h"
-#include "farbfuchs.h"
+#include "farben.h"
 #include "farbtabelle.h"
 #include "zugang.h"
 
@@ -11,7 +11,7 @@
 namespace farbfuchs {
 
 namespace {
-constexpr std::uint32_t Rahmenfarbe = 0x80C0FF;
+using namespace farben;
 
 void Hintergrund(QWidget *w, std::uint32_t farbe)
 {
@@ -39,14 +39,13 @@ void benennen(PositionsFarbenfenster &f)
 }
 } // namespace
 
-PositionsFarbenfenster::PositionsFarbenfenster(Farbfuchs &brett)
-    : Formular(&brett, {QStringLiteral("Positions-/Farbenauswahl"), {4110, 7365}, {8220, 720}, true}),
-      m_brett(brett),
-      z(brett.picker)
+PositionsFarbenfenster::PositionsFarbenfenster(QWidget *besitzer, Spiel &spiel, bool farbsymbole)
+    : Formular(besitzer, {QStringLiteral("Positions-/Farbenauswahl"), {4110, 7365}, {8220, 720}, true}),
+      m_spiel(spiel)
 {
     setObjectName(QStringLiteral("PositionsFarbenfenster"));
     Flaeche &f = flaeche();
-    f.setHintergrund(0xC0C0C0, Bild(QStringLiteral("Hintergrund")));
+    f.setHintergrund(Fenstergrau, Bild(QStringLiteral("Hintergrund")));
 
     QMenuBar &leiste = Menueleiste();
     QMenu *fenster = leiste.addMenu(QStringLiteral("&Fenster"));
@@ -58,27 +57,31 @@ PositionsFarbenfenster::PositionsFarbenfenster(Farbfuchs &brett)
 
     Shape1 = &f.neu<Figur>(Figur::Rechteck, QRect(0, 0, 4120, 420));
     Shape1->setFillStyle(Figur::Voll);
-    Shape1->setFillColor(0xC0E0FF);
-    Line1 = &f.neu<Linie>(QPoint(0, 0), QPoint(4120, 0), 0xFFFFFF);
-    Line2 = &f.neu<Linie>(QPoint(0, 420), QPoint(4120, 420), 0x000000);
+    Shape1->setFillColor(Pfirsich);
+    Line1 = &f.neu<Linie>(QPoint(0, 0), QPoint(4120, 0), Weiss);
+    Line2 = &f.neu<Linie>(QPoint(0, 420), QPoint(4120, 420), Schwarz);
 
     // Frames first, so that the colour buttons that belong to the window lie in front of them.
     FrameFarben = new QGroupBox(QStringLiteral("Farben"), &f);
     FrameFarben->setGeometry(TwipsRechteck(2400, 840, 1335, 6255));
-    Hintergrund(FrameFarben, Rahmenfarbe);
+    Hintergrund(FrameFarben, Hellorange);
 
     FrameSpalte = new QGroupBox(QStringLiteral("Spalte"), &f);
     FrameSpalte->setGeometry(TwipsRechteck(360, 3360, 1620, 3740));
-    Hintergrund(FrameSpalte, Rahmenfarbe);
+    Hintergrund(FrameSpalte, Hellorange);
     const char *spalten[] = {"&1   ", "&2  ", "&3   ", "&4  ", "&5   "};
     for (int k = 0; k <= 4; ++k) {
         auto *knopf = new Optionsknopf(QString::fromLatin1(spalten[k]), FrameSpalte);
         knopf->setGeometry(TwipsRechteck(600, 400 + 600 * k, 495, k == 4 ? 520 : 600));
         knopf->setObjectName(QStringLiteral("Spalte%1").arg(k));
-        Hintergrund(knopf, Rahmenfarbe);
+        Hintergrund(knopf, Hellorange);
         Spalte(k) = knopf;
+        connect(knopf, &QAbstractButton::toggled, this, [this, k](bool an) {
+            if (an)
+                m_spiel.SpalteWaehlen(k + 1);
+        });
     }
-    Spalte(0)->setChecked(true);
+    Spalte(m_spiel.picker.Spaltenwahl - 1)->setChecked(true);
 
     for (int code = 1; code <= 8; ++code) {
         const Farbe &farbe = Farbtabelle[std::size_t(code - 1)];
@@ -88,7 +91,8 @@ PositionsFarbenfenster::PositionsFarbenfenster(Farbfuchs &brett)
         QWidget *eltern = imRahmen ? static_cast<QWidget *>(FrameFarben) : &f;
         const QRect platz = imRahmen ? QRect(120, oben - 840, 1095, 600) : QRect(2520, oben, 1095, 600);
         auto *knopf = new Knopf(eltern, platz, farbe.wert, QText(farbe.beschriftung));
-        knopf->setFarbsymbol(m_brett.umgebung.farbsymbole);
+        if (farbsymbole)
+            knopf->setFarbmarke(QText(farbe.code));
         connect(knopf, &QAbstractButton::clicked, this, [this, code] { FarbeSetzen(code); });
         m_farbknoepfe[std::size_t(code - 1)] = knopf;
     }
@@ -104,12 +108,12 @@ PositionsFarbenfenster::PositionsFarbenfenster(Farbfuchs &brett)
     PosiFarbBild = new Bildfeld(&f, QRect(360, 840, 1620, 2055), Bild(QStringLiteral("Schachtelbild")), Bildfeld::Versenkt);
     PosiFarbBild->setObjectName(QStringLiteral("PosiFarbBild"));
 
-    ButtonSchliessen = new Knopf(&f, QRect(0, 0, 420, 420), 0xE0E0E0);
+    ButtonSchliessen = new Knopf(&f, QRect(0, 0, 420, 420), Knopfgrau);
     ButtonSchliessen->setObjectName(QStringLiteral("ButtonSchliessen"));
     ButtonSchliessen->setPicture(Bild(QStringLiteral("KachelF")));
     ButtonSchliessen->setToolTip(QStringLiteral("Fenster schließen"));
     connect(ButtonSchliessen, &QAbstractButton::clicked, this, &PositionsFarbenfenster::Schliessen);
-    ButtonUebertrag = new Knopf(&f, QRect(430, 0, 420, 420), 0xE0E0E0);
+    ButtonUebertrag = new Knopf(&f, QRect(430, 0, 420, 420), Knopfgrau);
     ButtonUebertrag->setObjectName(QStringLiteral("ButtonUebertrag"));
     ButtonUebertrag->setPicture(Bild(QStringLiteral("KachelZ")));
     ButtonUebertrag->setToolTip(QStringLiteral("Letzte Zeile übertragen"));
@@ -124,7 +128,35 @@ PositionsFarbenfenster::PositionsFarbenfenster(Farbfuchs &brett)
     FrameFarben->setFocusPolicy(Qt::NoFocus);
 
     benennen(*this);
+    // A window made anew shows the picker as the game has it.
+    ButtonUebertrag->setEnabled(m_spiel.picker.UebertragAn);
+    MenueUebertrag->setEnabled(m_spiel.picker.UebertragAn);
+    setEnabled(m_spiel.picker.FensterAn);
+    m_hoerer = m_spiel.hoeren([this](const Aenderung &a) { zeigen(a); });
     anordnen();
+}
+
+PositionsFarbenfenster::~PositionsFarbenfenster()
+{
+    m_spiel.nichtMehrHoeren(m_hoerer);
+}
+
+void PositionsFarbenfenster::zeigen(const Aenderung &aenderung)
+{
+    switch (aenderung.art) {
+    case Aenderung::Uebertragsbefehle:
+        ButtonUebertrag->setEnabled(m_spiel.picker.UebertragAn);
+        MenueUebertrag->setEnabled(m_spiel.picker.UebertragAn);
+        break;
+    case Aenderung::PickerFreigabe:
+        setEnabled(m_spiel.picker.FensterAn);
+        break;
+    case Aenderung::Spaltenwahl:
+        Spalte(m_spiel.picker.Spaltenwahl - 1)->setChecked(true);
+        break;
+    default:
+        break;
+    }
 }
 
 Knopf *PositionsFarbenfenster::Farbknopf(int code) const
@@ -134,18 +166,23 @@ Knopf *PositionsFarbenfenster::Farbknopf(int code) const
 
 void PositionsFarbenfenster::Load()
 {
-    if (z.SchonGeladen != Wahr)
-        z.ZahlaktiveReihe = 1;
-    ButtonUebertrag->setEnabled(false);
-    MenueUebertrag->setEnabled(false);
-    z.FensterDicht = Falsch;
-    z.SchonGeladen = Wahr;
+    m_spiel.PickerLaden();
 }
 
 void PositionsFarbenfenster::Schliessen()
 {
-    z.FensterDicht = Wahr;
+    m_spiel.PickerSchliessen();
     setVisible(false);
+}
+
+void PositionsFarbenfenster::FarbeSetzen(int code)
+{
+    m_spiel.FarbeSetzen(code);
+}
+
+void PositionsFarbenfenster::Uebertrag()
+{
+    m_spiel.Uebertrag();
 }
 
 } // namespace farbfuchs

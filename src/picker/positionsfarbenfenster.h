@@ -4,27 +4,27 @@
 #include "feld.h"
 #include "formular.h"
 #include "knopf.h"
-#include "pickerzustand.h"
+#include "spiel.h"
 
 #include <QAction>
-
-#include <array>
 #include <QGroupBox>
 #include <QRadioButton>
 
+#include <array>
+
 namespace farbfuchs {
 
-class Farbfuchs;
-
-// The colour picker: the player chooses a column and then a colour, which is painted on the
-// active row of the board at once. The window only shows the picker's state, which lives on
-// in PickerZustand when the close box destroys the window.
+// The colour picker: the player chooses a column and then a colour, which the game sets in
+// its active row at once. The window shows the picker's state and calls the game's
+// procedures; the state lives on in the game when the close box destroys the window.
 class PositionsFarbenfenster final : public Formular
 {
     Q_OBJECT
 
 public:
-    explicit PositionsFarbenfenster(Farbfuchs &brett);
+    // With farbsymbole, every colour button carries its code digit.
+    PositionsFarbenfenster(QWidget *besitzer, Spiel &spiel, bool farbsymbole);
+    ~PositionsFarbenfenster() override;
 
     void Load() override;
 
@@ -32,10 +32,6 @@ public:
     void Schliessen();
     void FarbeSetzen(int code);
     void Uebertrag();
-    void SpalteErmitteln();
-    void FarbeMalen();
-    void LetzteZeileUebertragen();
-    void FarbeUebertragen(int code);
 
     // ---- Controls --------------------------------------------------------------------------
     Figur *Shape1 = nullptr;
@@ -62,9 +58,12 @@ public:
     Knopf *Farbknopf(int code) const;
 
 private:
+    // Shows what the game changed of the picker's controls.
+    void zeigen(const Aenderung &aenderung);
+
     std::array<Knopf *, 8> m_farbknoepfe{};
-    Farbfuchs &m_brett;
-    PickerZustand &z;
+    Spiel &m_spiel;
+    int m_hoerer;
 };
 
 } // namespace farbfuchs

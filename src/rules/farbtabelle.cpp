@@ -11,9 +11,18 @@ const Farbe *FarbeZumCode(std::string_view code)
     return nullptr;
 }
 
-std::string Str(long long zahl)
+const Farbe *FarbeZumWert(std::uint32_t wert)
 {
-    return zahl < 0 ? std::to_string(zahl) : " " + std::to_string(zahl);
+    for (const Farbe &farbe : Farbtabelle) {
+        if (farbe.wert == wert)
+            return &farbe;
+    }
+    return nullptr;
+}
+
+const Farbe *FarbeZurNummer(int code)
+{
+    return code >= 1 && code <= int(Farbtabelle.size()) ? &Farbtabelle[std::size_t(code - 1)] : nullptr;
 }
 
 } // namespace farbfuchs

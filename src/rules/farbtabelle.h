@@ -30,5 +30,9 @@ inline constexpr std::array<Farbe, 8> Farbtabelle{{
 
 // The table entry of a code, or nullptr when the text is no colour code (empty, "0", "9", ...).
 const Farbe *FarbeZumCode(std::string_view code);
+// The table entry of a colour value, or nullptr for any other colour (the black of an empty peg).
+const Farbe *FarbeZumWert(std::uint32_t wert);
+// The table entry of code 1 to 8 as a number, or nullptr for any other number (0: no colour).
+const Farbe *FarbeZurNummer(int code);
 
 } // namespace farbfuchs

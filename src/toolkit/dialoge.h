@@ -1,26 +1,10 @@
 #pragma once
 
+#include "spielumgebung.h"
+
 #include <QString>
 
 namespace farbfuchs {
-
-// Message box styles: buttons + icon + modality, added up.
-namespace MsgStil {
-inline constexpr int OK = 0;
-inline constexpr int JaNein = 4;
-inline constexpr int Stopp = 16;
-inline constexpr int Frage = 32;
-inline constexpr int Warnung = 48;
-inline constexpr int Information = 64;
-inline constexpr int Systemmodal = 4096;
-} // namespace MsgStil
-
-// Answers of a message box.
-namespace MsgAntwort {
-inline constexpr int OK = 1;
-inline constexpr int Ja = 6;
-inline constexpr int Nein = 7;
-} // namespace MsgAntwort
 
 // The program's title, shown by boxes that bring no title of their own.
 inline const QString Programmtitel = QStringLiteral("Farbfuchs");

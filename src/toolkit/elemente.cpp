@@ -74,16 +74,16 @@ void Figur::setBackStyle(int stil)
         neuMalen();
 }
 
-void Figur::setFarbsymbol(bool an)
+void Figur::setFarbmarke(const QString &zeichen)
 {
-    if (aendern(m_farbsymbol, an))
+    if (aendern(m_farbmarke, zeichen))
         neuMalen();
 }
 
 namespace {
 // Everything that tells one circle's look from another's: its box's size and every property
 // that malen reads, but not where it stands.
-using Kreisaussehen = std::tuple<int, int, std::uint32_t, int, std::uint32_t, int, int, std::uint32_t, int, bool>;
+using Kreisaussehen = std::tuple<int, int, std::uint32_t, int, std::uint32_t, int, int, std::uint32_t, int, QString>;
 // Set while malen draws a look into its image.
 thread_local bool aussehenZeichnen = false;
 } // namespace
@@ -100,7 +100,7 @@ bool Figur::ausVorrat(QPainter &p) const
     // One set per thread: the board may be painted ahead on a worker thread.
     thread_local std::map<Kreisaussehen, QImage> vorrat;
     const Kreisaussehen aussehen{m_rechteck.width(), m_rechteck.height(), m_fillColor, m_fillStyle, m_borderColor,
-                                 m_borderWidth, m_borderStyle, m_backColor, m_backStyle, m_farbsymbol};
+                                 m_borderWidth, m_borderStyle, m_backColor, m_backStyle, m_farbmarke};
     auto it = vorrat.find(aussehen);
     if (it == vorrat.end()) {
         QImage bild(m_rechteck.size(), QImage::Format_ARGB32_Premultiplied);
@@ -144,8 +144,8 @@ void Figur::malen(QPainter &p) const
         flaeche(ZuQColor(m_backColor));
     if (m_fillStyle == Voll)
         flaeche(ZuQColor(m_fillColor));
-    if (m_farbsymbol && m_fillStyle == Voll)
-        FarbmarkeMalen(p, box, m_fillColor);
+    if (m_fillStyle == Voll)
+        FarbmarkeMalen(p, box, m_farbmarke, m_fillColor);
     if (rand) {
         QPen stift(ZuQColor(m_borderColor), b);
         stift.setJoinStyle(Qt::MiterJoin);

@@ -81,9 +81,9 @@ public:
     void setBackColor(std::uint32_t farbe);
     // BackStyle 1 (opaque) paints BackColor behind the fill.
     void setBackStyle(int stil);
-    // With colour symbols on, a solid fill of one of the eight colours carries its mark.
-    bool Farbsymbol() const { return m_farbsymbol; }
-    void setFarbsymbol(bool an);
+    // A mark drawn on a solid fill (FarbmarkeMalen); empty for none.
+    const QString &Farbmarke() const { return m_farbmarke; }
+    void setFarbmarke(const QString &zeichen);
 
 private:
     Form m_form;
@@ -96,7 +96,7 @@ private:
     int m_borderStyle = 1;
     std::uint32_t m_backColor = 0xFFFFFF;
     int m_backStyle = 0;
-    bool m_farbsymbol = false;
+    QString m_farbmarke;
 
     // A board has nearly two hundred circles in a handful of looks, and antialiased circles
     // are slow to fill: on a widget each look is drawn once into an image, kept for the rest

@@ -1,6 +1,5 @@
 #include "farbmarke.h"
 
-#include "farbtabelle.h"
 #include "masse.h"
 #include "schriften.h"
 
@@ -36,19 +35,9 @@ QColor Kontrastfarbe(const QColor &farbe)
     return gegenSchwarz >= gegenWeiss ? QColor(Qt::black) : QColor(Qt::white);
 }
 
-std::optional<Farbmarke> FarbmarkeFuer(std::uint32_t bbggrr)
+void FarbmarkeMalen(QPainter &p, const QRect &feld, const QString &zeichen, std::uint32_t bbggrr)
 {
-    for (const Farbe &farbe : Farbtabelle) {
-        if (farbe.wert == bbggrr)
-            return Farbmarke{QText(farbe.code), Kontrastfarbe(ZuQColor(bbggrr))};
-    }
-    return std::nullopt;
-}
-
-void FarbmarkeMalen(QPainter &p, const QRect &feld, std::uint32_t bbggrr)
-{
-    const std::optional<Farbmarke> marke = FarbmarkeFuer(bbggrr);
-    if (!marke)
+    if (zeichen.isEmpty())
         return;
     // A bold 16-pixel digit stands 11 pixels tall: large enough to read on a peg of 25 pixels,
     // small enough to leave a ring of the colour around it.
@@ -56,7 +45,7 @@ void FarbmarkeMalen(QPainter &p, const QRect &feld, std::uint32_t bbggrr)
     // The digit as an outline: its ink is centred exactly, whatever the digit's side bearings,
     // and filled at the device's resolution, the same shape at every scale factor.
     QPainterPath pfad;
-    pfad.addText(0, 0, schrift, marke->zeichen);
+    pfad.addText(0, 0, schrift, zeichen);
     const QRectF tinte = pfad.boundingRect();
     QPointF ecke = QRectF(feld).center() - QPointF(tinte.width(), tinte.height()) / 2;
     // The ink's top-left corner on a device pixel's corner keeps the straight edges sharp.
@@ -64,7 +53,7 @@ void FarbmarkeMalen(QPainter &p, const QRect &feld, std::uint32_t bbggrr)
     ecke = QPointF(std::round(ecke.x() * dpr), std::round(ecke.y() * dpr)) / dpr;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.fillPath(pfad.translated(ecke - tinte.topLeft()), marke->farbe);
+    p.fillPath(pfad.translated(ecke - tinte.topLeft()), Kontrastfarbe(ZuQColor(bbggrr)));
     p.restore();
 }
 

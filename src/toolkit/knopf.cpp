@@ -38,15 +38,15 @@ void Knopf::setFlach(bool flach)
     update();
 }
 
-void Knopf::setFarbsymbol(bool an)
+void Knopf::setFarbmarke(const QString &zeichen)
 {
-    m_farbsymbol = an;
+    m_farbmarke = zeichen;
     update();
 }
 
 int Knopf::farbsymbolBreite() const
 {
-    return m_farbsymbol && FarbmarkeFuer(m_backColor) ? std::min(width() / 3, 24) : 0;
+    return m_farbmarke.isEmpty() ? 0 : std::min(width() / 3, 24);
 }
 
 void Knopf::farbsymbolMalen(QPainter &p, bool unten) const
@@ -59,7 +59,7 @@ void Knopf::farbsymbolMalen(QPainter &p, bool unten) const
     QRect feld(0, 0, breite, height());
     if (unten)
         feld.translate(1, 1);
-    FarbmarkeMalen(p, feld, m_backColor);
+    FarbmarkeMalen(p, feld, m_farbmarke, m_backColor);
 }
 
 void Knopf::paintEvent(QPaintEvent *)

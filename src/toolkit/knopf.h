@@ -24,10 +24,10 @@ public:
     void setDownPicture(const QPixmap &bild);
     void setFlach(bool flach);
     std::uint32_t BackColor() const { return m_backColor; }
-    // With colour symbols on, a button of one of the eight colours carries its mark at the
-    // left end of its face, the caption centred on the rest.
-    bool Farbsymbol() const { return m_farbsymbol; }
-    void setFarbsymbol(bool an);
+    // A mark (FarbmarkeMalen) at the left end of the face, the caption centred on the rest;
+    // empty for none.
+    const QString &Farbmarke() const { return m_farbmarke; }
+    void setFarbmarke(const QString &zeichen);
 
     QSize sizeHint() const override { return size(); }
 
@@ -39,7 +39,7 @@ private:
     QPixmap m_bild;
     QPixmap m_gedrueckt;
     bool m_flach = false;
-    bool m_farbsymbol = false;
+    QString m_farbmarke;
 
     // The width of the mark's place at the left end of the face; 0 without a mark.
     int farbsymbolBreite() const;

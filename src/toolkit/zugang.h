@@ -28,8 +28,8 @@ struct ZugangsEintrag
     QVariant hoechstwert;
 };
 
-// What a surface's painted items mean. The toolkit paints shapes and labels but knows nothing
-// of the game; the window that owns the surface says what there is to hear.
+// What a surface's painted items mean. A shape or a label does not know what it stands for;
+// the window that owns the surface says what there is to hear.
 class Zugangsquelle
 {
 public:

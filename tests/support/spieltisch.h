@@ -18,7 +18,7 @@ public:
 
     Farbfuchs &brett() { return *m_brett; }
     PositionsFarbenfenster &picker() { return *m_brett->PositionsFarbenfensterForm; }
-    PickerZustand &zustand() { return m_brett->picker; }
+    PickerZustand &zustand() { return m_brett->spiel.picker; }
 
     // The secret that the next new game draws.
     void naechstesGeheimnis(const char *ziffern) { zufall.brueche.push_back(FakeZufall::BruchFuer(ziffern)); }

@@ -52,7 +52,9 @@ std::function<bool(QRgb)> schwarzAuf(QRgb grund)
     return [schwelle](QRgb p) { return qGray(p) <= schwelle; };
 }
 
-// Writes the resource list through which the game loads the pictures as :/bilder/<name>.png.
+// Writes the list of the PNG pictures as a resource file (:/bilder/<name>.png). The game
+// carries raw pixels made from them at build time; the test of those raw pictures carries the
+// PNG files through this list to compare the two.
 bool schreibeRessourcen(const QDir &ziel, const QStringList &namen)
 {
     QFile datei(ziel.filePath(QStringLiteral("bilder.qrc")));

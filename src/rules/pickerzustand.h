@@ -33,6 +33,15 @@ struct PickerZustand
     // tester, tes1 to tes5 and the eight guess counters.
     Vorschlagszaehlung vorschlag;
 
+    // What the picker window's controls show. They start from their design values whenever
+    // the window is made, which its Load sees to.
+    // The chosen column option, 1 to 5 (the option buttons Spalte(0) to Spalte(4)).
+    int Spaltenwahl = 1;
+    // ButtonUebertrag and MenueUebertrag, which are always enabled together.
+    bool UebertragAn = true;
+    // The picker window takes input (it is disabled while a won game is shown).
+    bool FensterAn = true;
+
     static constexpr std::array<Flag PickerZustand::*, 5> Spaltenflags{
         &PickerZustand::S1, &PickerZustand::S2, &PickerZustand::S3, &PickerZustand::S4, &PickerZustand::S5};
     Flag &S(int spalte) { return this->*Spaltenflags.at(static_cast<std::size_t>(spalte - 1)); }
