@@ -55,6 +55,7 @@ struct Meldung
     QAccessible::Event art;
     QString name;
     QVariant wert;
+    QAccessible::Role rolle = QAccessible::NoRole;
 };
 QList<Meldung> meldungen;
 
@@ -64,7 +65,8 @@ void mitschreiben(QAccessibleEvent *ereignis)
     QVariant wert;
     if (ereignis->type() == QAccessible::ValueChanged)
         wert = static_cast<QAccessibleValueChangeEvent *>(ereignis)->value();
-    meldungen.append({ereignis->type(), iface ? iface->text(QAccessible::Name) : QString(), wert});
+    meldungen.append({ereignis->type(), iface ? iface->text(QAccessible::Name) : QString(), wert,
+                      iface ? iface->role() : QAccessible::NoRole});
 }
 
 bool gemeldet(QAccessible::Event art, const QString &name)
@@ -315,10 +317,11 @@ private slots:
         QTRY_VERIFY(gemeldet(QAccessible::NameChanged, QStringLiteral("Reihe 1: 2 rot, 2 weiß")));
         QVERIFY(gemeldet(QAccessible::NameChanged, QStringLiteral("Reihe 2, aktiv")));
         QVERIFY(gemeldet(QAccessible::NameChanged, QStringLiteral("Reihe 1")));
-        // Only what changed is announced, each once.
+        // Only what changed is announced, each once (the status line takes the announcement's text).
         QCOMPARE(std::count_if(meldungen.cbegin(), meldungen.cend(),
                                [](const Meldung &m) {
-                                   return m.art == QAccessible::NameChanged && !m.name.startsWith(QStringLiteral("Uhrzeit"));
+                                   return m.art == QAccessible::NameChanged && !m.name.startsWith(QStringLiteral("Uhrzeit"))
+                                       && m.rolle != QAccessible::StatusBar;
                                }),
                  3);
 

@@ -8,6 +8,7 @@
 #include "info.h"
 #include "positionsfarbenfenster.h"
 #include "schriften.h"
+#include "spielfeld.h"
 #include "zugaenglichkeit.h"
 
 #include <QMenu>
@@ -270,6 +271,8 @@ void Farbfuchs::tabfolgeSetzen()
                               HilfeButton,     PositionsButton,   GrAuswertButton, PictureFarb1, TestButton};
     for (std::size_t i = 0; i + 1 < std::size(folge); ++i)
         setTabOrder(folge[i], folge[i + 1]);
+    spielfeld = new Spielfeld(*this);
+    setTabOrder(TestButton, spielfeld);
 }
 
 } // namespace farbfuchs

@@ -18,10 +18,14 @@ class PositionsFarbenfenster;
 class Frage;
 class Hilfe;
 class Info;
+class Spielfeld;
 
 // The board: the main window with the solution row, twelve rows of guess and key pegs, the
 // two tally bars, the toolbar and the menus. It shows the game as the game's state has it,
 // passes the player's commands to the game, and brings up the other windows.
+// How to play, said once at start-up.
+extern const QString Orientierung;
+
 class Farbfuchs final : public Formular
 {
     Q_OBJECT
@@ -117,11 +121,15 @@ public:
     Feld<Figur *, 1, 30> Zaehler2;
     Feld<Beschriftung *, 0, 29> ZaehlerZahl;
 
+    // The rows as one item for the keyboard, last in the tab order.
+    Spielfeld *spielfeld = nullptr;
+
     Feld<QTimer *, 1, 1> Timer1;
     QTimer *Timer2 = nullptr;
 
 private:
     bool m_beendet = false;
+    QMetaObject::Connection m_begruessung;
     int m_hoerer = 0;
 
     void menuesAnlegen();

@@ -6,11 +6,28 @@
 #include "hilfe.h"
 #include "info.h"
 #include "positionsfarbenfenster.h"
+#include "zugang.h"
+
+#include <QApplication>
+#include <QWindow>
 
 namespace farbfuchs {
 
+const QString Orientierung = QStringLiteral(
+    "Farbfuchs: Finden Sie den geheimen Code aus fünf Farben in zwölf Versuchen. Zum Spielfeld mit Umschalt+Tab, "
+    "dort setzen die Ziffern 1 bis 8 Farben, Eingabe wertet aus");
+
 void Farbfuchs::Starten()
 {
+    // Said once, when the first of the windows gets the keyboard: what the question asks and
+    // what the game is and how to play it by keys.
+    m_begruessung = connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *fenster) {
+        if (!fenster)
+            return;
+        disconnect(m_begruessung);
+        Ansagen(Fragetext);
+        Ansagen(Orientierung);
+    });
     Load();
     // The board paints ahead while its window is shown and the others are painted.
     flaeche().vorzeichnen();

@@ -133,12 +133,19 @@ void AenderungAnsagen(const Spiel &s, const Aenderung &a)
         if (s.LoesungSichtbar)
             Ansagen(loesungText(s));
         break;
+    case Aenderung::Zaehler:
+        if (a.leiste == 0)
+            Ansagen(QStringLiteral("Versuche gelöscht: Blau 0, Rot 0"));
+        break;
     case Aenderung::Gutschrift:
         Ansagen(QStringLiteral("%1 bekommt %2, zusammen %3")
                     .arg(a.leiste == 1 ? QStringLiteral("Blau") : QStringLiteral("Rot"), versuche(a.versuche), versuche(a.summe)));
         break;
     case Aenderung::NeuesSpiel:
         Ansagen(QStringLiteral("Neues Spiel, Reihe 1"));
+        // With two players, the game just begun is credited to this one.
+        if (s.frage.EinSpieler != Wahr)
+            Ansagen(s.NaechsterBlau == Wahr ? QStringLiteral("Blau ist dran") : QStringLiteral("Rot ist dran"));
         break;
     default:
         break;

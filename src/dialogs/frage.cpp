@@ -9,13 +9,14 @@ namespace farbfuchs {
 
 using namespace farben;
 
+const QString Fragetext =
+    QStringLiteral("Teilen Sie FARBFUCHS Professional bitte mit, ob Sie zu zweit oder alleine zu spielen wünschen!");
+
 namespace {
 // The question itself is part of the picture; a screen reader reads it from the description.
 void benennen(Frage &f)
 {
-    Benennen(*f.Picture1, QStringLiteral("Frage"),
-             QStringLiteral("Teilen Sie FARBFUCHS Professional bitte mit, ob Sie zu zweit oder alleine zu spielen "
-                            "wünschen!"));
+    Benennen(*f.Picture1, QStringLiteral("Frage"), Fragetext);
     Benennen(*f.Alleine(0), QStringLiteral("alleine"));
     Benennen(*f.Zuweit(0), QStringLiteral("zu zweit"));
 }

@@ -7,6 +7,9 @@
 
 namespace farbfuchs {
 
+// The question as its picture asks it, for those who cannot see it.
+extern const QString Fragetext;
+
 // Asks whether one player plays alone or two take turns. It never holds up the game.
 class Frage final : public Formular
 {

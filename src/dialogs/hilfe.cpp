@@ -5,6 +5,8 @@
 #include "schriften.h"
 #include "zugang.h"
 
+#include <QShortcut>
+
 namespace farbfuchs {
 
 using namespace farben;
@@ -100,6 +102,8 @@ Hilfe::Hilfe(QWidget *besitzer)
     setTabOrder(OKButton, Picture1);
     setTabOrder(Picture1, Picture2);
     Text1->setFocus();
+    // Escape puts the window away as "ok" does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, OKButton, &QAbstractButton::click);
     benennen(*this);
     anordnen();
 }

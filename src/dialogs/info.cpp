@@ -5,6 +5,8 @@
 #include "schriften.h"
 #include "zugang.h"
 
+#include <QShortcut>
+
 namespace farbfuchs {
 
 using namespace farben;
@@ -50,6 +52,8 @@ Info::Info(QWidget *besitzer)
     setTabOrder(Picture1, Picture2);
     setTabOrder(Picture2, Picture3);
     ButtonOK->setFocus();
+    // Escape puts the window away as "ok" does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, ButtonOK, &QAbstractButton::click);
     benennen(*this);
     anordnen();
 }

@@ -194,6 +194,7 @@ public:
     }
 
     int anzahl() const { return int(m_meldungen.size()); }
+    const QString &letzte() const { return m_letzte; }
     QAccessibleInterface *meldung(int index) const
     {
         return index >= 0 && index < anzahl() ? QAccessible::accessibleInterface(m_meldungen[std::size_t(index)])
@@ -212,6 +213,7 @@ private:
     void sagen();
 
     QStringList m_offen;
+    QString m_letzte;
     // Every announcement is an object of its own: a screen reader that reads the text a little
     // later still finds the one it was told of, not the next.
     std::deque<QAccessible::Id> m_meldungen;
@@ -261,6 +263,11 @@ void Ansagestelle::sagen()
     m_offen.clear();
     if (!ZugangAktiv())
         return;
+    // The status line's own text is the last announcement: a screen reader's command to read
+    // the status line says it again.
+    m_letzte = text;
+    QAccessibleEvent umbenannt(this, QAccessible::NameChanged);
+    ansage(&umbenannt);
     // A few stay readable for a screen reader that is behind; older ones go.
     constexpr std::size_t behalten = 4;
     while (m_meldungen.size() >= behalten) {
@@ -277,6 +284,10 @@ class AnsagestellenSchnittstelle final : public QAccessibleWidget
 public:
     explicit AnsagestellenSchnittstelle(Ansagestelle *stelle) : QAccessibleWidget(stelle, QAccessible::StatusBar) {}
 
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? stelle()->letzte() : QAccessibleWidget::text(t);
+    }
     int childCount() const override { return stelle()->anzahl(); }
     QAccessibleInterface *child(int index) const override { return stelle()->meldung(index); }
     int indexOfChild(const QAccessibleInterface *kind) const override { return stelle()->indexVon(kind); }
@@ -443,6 +454,12 @@ void Ansagen(const QString &text)
 {
     if (Ansagestelle *stelle = ansagestelle(); stelle && ZugangAktiv())
         stelle->vormerken(text);
+}
+
+QString LetzteAnsage()
+{
+    Ansagestelle *stelle = ansagestelle();
+    return stelle ? stelle->letzte() : QString();
 }
 
 void AnsagestelleEinrichten(QWidget &traeger)

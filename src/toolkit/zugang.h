@@ -94,6 +94,10 @@ Ansage AnsageUmleiten(Ansage ansage);
 // Nothing happens while no client listens or before AnsagestelleEinrichten.
 void Ansagen(const QString &text);
 
+// The last announcement said: the text of the status line, which a screen reader reads again on
+// its command to read the status line.
+QString LetzteAnsage();
+
 // Gives the announcements their place in the accessible tree: a status line without size on
 // traeger, whose notifications the screen reader speaks as they show. One place for the
 // program; it goes with traeger.
