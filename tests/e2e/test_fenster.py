@@ -9,11 +9,15 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 
-from fuchs import (BOX, Fehler, FRAGE, FRAGE_CLIENT, HAUPT, HAUPT_CLIENT, HILFE, HILFE_CLIENT, HILFE_OK, INFO,
-                   INFO_CLIENT, INFO_OK, KACHEL, KNOPF_F, MELDUNG, PICKER, PICKER_CLIENT, SCHWARZ, UHR,
-                   AUSWERTUNGSSTREIFEN, Spieler, auf_haupt, aktive_reihe, ausfuehren, farbknopf,
-                   haupt_rechteck, kachel_bunt, mitte, nah, nummer_braun, nummer_gelb, pruefe, rate_lesen,
-                   schluessel_lesen, spalte_gewaehlt, spaltenknopf, warte_auf_bild, z_bunt, zaehler_farbe)
+from geometrie import (AUSWERTUNGSSTREIFEN, FRAGE_CLIENT, HAUPT_CLIENT, HILFE_CLIENT, HILFE_OK, INFO_CLIENT,
+                       INFO_OK, KACHEL, KNOPF_F, PICKER_CLIENT, UHR, farbknopf, haupt_rechteck, mitte,
+                       spaltenknopf)
+from lauf import ausfuehren
+from schirm import SCHWARZ, nah, warte_auf_bild
+from sitzung import HAUPT, HILFE, INFO, MELDUNG, PICKER
+from spieler import (aktive_reihe, kachel_bunt, nummer_braun, nummer_gelb, rate_lesen, schluessel_lesen,
+                     spalte_gewaehlt, Spieler, z_bunt, zaehler_farbe)
+from warten import Fehler, pruefe
 
 # Menu titles in the main window's menu bar (screen x) and the height of a menu item.
 MENUE_Y = 39

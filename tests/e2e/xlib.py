@@ -6,7 +6,8 @@ Ctrl+C) and binding a spare keycode to a keysym the server's keymap lacks (Udiae
 """
 
 import ctypes
-import time
+
+from warten import Abgelaufen, warte
 
 _x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
 
@@ -151,20 +152,29 @@ class Verbindung:
             _next(self.dpy, ctypes.byref(ev))
             yield ev
 
+    def _erwarte(self, passt, was, frist):
+        """Reads the events until one passes passt(ev), whose answer it returns; None once frist
+        seconds have passed."""
+        def ereignis():
+            for ev in self._ereignisse():
+                antwort = passt(ev)
+                if antwort is not None:
+                    return [antwort]
+            return None
+        try:
+            return warte(ereignis, was, frist, takt=0.02)[0]
+        except Abgelaufen:
+            return None
+
     def ping(self, fenster, frist):
-        """Sends _NET_WM_PING to the window; True when its program answers before the deadline
-        (an absolute time.monotonic() value). Qt answers from its event loop, also while a
-        modal box runs its own."""
+        """Sends _NET_WM_PING to the window; True when its program answers within frist seconds.
+        Qt answers from its event loop, also while a modal box runs its own."""
         ping = self.atom("_NET_WM_PING")
         self._protokoll(fenster, "_NET_WM_PING", fenster)
         # data: [_NET_WM_PING, time, window]; the answer comes back to the root window.
-        while time.monotonic() < frist:
-            for ev in self._ereignisse():
-                if (ev.type == CLIENT_MESSAGE and ev.xclient.data[0] == ping
-                        and ev.xclient.data[2] == fenster):
-                    return True
-            time.sleep(0.02)
-        return False
+        return self._erwarte(lambda ev: True if (ev.type == CLIENT_MESSAGE and ev.xclient.data[0] == ping
+                                                 and ev.xclient.data[2] == fenster) else None,
+                             "the answer to a ping", frist) is True
 
     def ablage_nehmen(self):
         """Takes the CLIPBOARD over, so that a copy by the program shows as a change of owner."""
@@ -175,20 +185,19 @@ class Verbindung:
         return _get_owner(self.dpy, self.atom("CLIPBOARD")) == self.eigen
 
     def zwischenablage(self, frist):
-        """The text in the CLIPBOARD (UTF-8), or None if its owner does not answer in time."""
+        """The text in the CLIPBOARD (UTF-8), or None if its owner does not answer within frist
+        seconds."""
         clipboard = self.atom("CLIPBOARD")
         utf8 = self.atom("UTF8_STRING")
         ziel = self.atom("FARBFUCHS_E2E_ABLAGE")
         _convert(self.dpy, clipboard, utf8, ziel, self.eigen, 0)
         _flush(self.dpy)
-        while time.monotonic() < frist:
-            for ev in self._ereignisse():
-                if ev.type == SELECTION_NOTIFY and ev.xselection.requestor == self.eigen:
-                    if ev.xselection.property == 0:
-                        return None
-                    return self._eigenschaft_lesen(ziel)
-            time.sleep(0.02)
-        return None
+
+        def antwort(ev):
+            if ev.type != SELECTION_NOTIFY or ev.xselection.requestor != self.eigen:
+                return None
+            return "" if ev.xselection.property == 0 else self._eigenschaft_lesen(ziel) or ""
+        return self._erwarte(antwort, "the CLIPBOARD's text", frist) or None
 
     def _eigenschaft_lesen(self, eigenschaft):
         typ = Atom()
@@ -283,21 +292,24 @@ _map = _sig("XMapWindow", ctypes.c_int, ctypes.c_void_p, Window)
 
 def verwaltet_probe(verbindung, frist):
     """Maps small windows of our own, one after the other, until a window manager manages one
-    (sets its WM_STATE) or the absolute time.monotonic() frist has passed; destroys them again.
-    True when one was managed: the manager handles new windows. A window mapped while the
-    manager is still starting may never be managed, hence a new one for every try."""
+    (sets its WM_STATE) or frist seconds have passed; destroys them again. True when one was
+    managed: the manager handles new windows. A window mapped while the manager is still
+    starting may never be managed, hence a new one for every try (of half a second each)."""
     dpy = verbindung.dpy
-    while time.monotonic() < frist:
+
+    def probe_verwaltet():
         probe = _create(dpy, verbindung.root, 0, 0, 1, 1, 0, 0, 0)
         _map(dpy, probe)
         _sync(dpy, 0)
         try:
-            versuch = min(frist, time.monotonic() + 0.5)
-            while time.monotonic() < versuch:
-                if _eigenschaft_32(dpy, probe, "WM_STATE"):
-                    return True
-                time.sleep(0.02)
+            return warte(lambda: _eigenschaft_32(dpy, probe, "WM_STATE"), "a probe window to be managed", 0.5,
+                         takt=0.02)
+        except Abgelaufen:
+            return False
         finally:
             _destroy(dpy, probe)
             _sync(dpy, 0)
-    return False
+    try:
+        return bool(warte(probe_verwaltet, "the window manager to manage a new window", frist, takt=0))
+    except Abgelaufen:
+        return False
