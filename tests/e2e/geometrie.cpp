@@ -43,11 +43,12 @@ QJsonArray client(Formular &form)
     return alsFeld(QRect(form.flaeche().mapToGlobal(QPoint(0, 0)), form.flaeche().size()));
 }
 
+// Every item of a control array, first index first.
 template <class Feld, class Lesen>
-QJsonArray reihe(const Feld &feld, int von, int bis, Lesen lesen)
+QJsonArray alle(const Feld &feld, Lesen lesen)
 {
     QJsonArray a;
-    for (int i = von; i <= bis; ++i)
+    for (int i = Feld::von; i <= Feld::bis; ++i)
         a.append(lesen(feld(i)));
     return a;
 }
@@ -66,16 +67,16 @@ QJsonObject brett(Farbfuchs &b)
 {
     const auto figur = [](const Figur *f) { return alsFeld(f->rechteck()); };
     const auto reihen = [&](const auto &feld) {
-        return reihe(feld, 1, 12, [&](const auto &pegs) { return reihe(pegs, 1, 5, figur); });
+        return alle(feld, [&](const auto &pegs) { return alle(pegs, figur); });
     };
     QJsonObject o{
         {"client", client(b)},
         {"Testreihe", reihen(b.Testreihe)},
         {"CircleInfo", reihen(b.CircleInfo)},
-        {"Loesungsreihe", reihe(b.Loesungsreihe, 1, 5, figur)},
-        {"VReihe", reihe(b.VReihe, 1, 12, [](const Beschriftung *l) { return alsFeld(l->rechteck()); })},
-        {"Zaehler1", reihe(b.Zaehler1, 1, 30, figur)},
-        {"Zaehler2", reihe(b.Zaehler2, 1, 30, figur)},
+        {"Loesungsreihe", alle(b.Loesungsreihe, figur)},
+        {"VReihe", alle(b.VReihe, [](const Beschriftung *l) { return alsFeld(l->rechteck()); })},
+        {"Zaehler1", alle(b.Zaehler1, figur)},
+        {"Zaehler2", alle(b.Zaehler2, figur)},
         {"Uhrzeit", alsFeld(b.Uhrzeit->rechteck())},
         {"GrAuswertButton", rechteck(b, b.GrAuswertButton)},
         {"TestButton", rechteck(b, b.TestButton)},
@@ -88,9 +89,7 @@ QJsonObject brett(Farbfuchs &b)
 
 QJsonObject picker(PositionsFarbenfenster &p)
 {
-    QJsonArray spalten;
-    for (int k = 0; k <= 4; ++k)
-        spalten.append(indikator(p, p.Spalte(k)));
+    const QJsonArray spalten = alle(p.Spalte, [&](const QRadioButton *knopf) { return indikator(p, knopf); });
     QJsonArray farben;
     for (int code = 1; code <= 8; ++code)
         farben.append(rechteck(p, p.Farbknopf(code)));
@@ -112,7 +111,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     QApplication app(argc, argv);
-    // As the program: the fonts decide the sizes the style gives its controls.
+    // As the program does, so that any size the style derives from the font is the program's.
     QApplication::setFont(Standardschrift());
     test::Spieltisch tisch;
     Farbfuchs &b = tisch.brett();
