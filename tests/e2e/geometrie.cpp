@@ -15,6 +15,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QStyle>
@@ -63,6 +65,19 @@ QJsonArray indikator(Formular &form, const QRadioButton *knopf)
     return alsFeld(r.translated(knopf->mapTo(&form.flaeche(), QPoint(0, 0))));
 }
 
+// A menu command: its menu's title in the menu bar and its entry in the opened menu, both on
+// the screen.
+QJsonObject menuebefehl(Formular &form, QAction *befehl)
+{
+    const auto *menue = qobject_cast<QMenu *>(befehl->parent());
+    QMenuBar &leiste = form.Menueleiste();
+    const QRect titel = leiste.actionGeometry(menue->menuAction());
+    // The menu opens right below its title.
+    const QPoint menueOben = leiste.mapToGlobal(titel.bottomLeft() + QPoint(0, 1));
+    return {{"titel", alsFeld(titel.translated(leiste.mapToGlobal(QPoint(0, 0))))},
+            {"eintrag", alsFeld(menue->actionGeometry(befehl).translated(menueOben))}};
+}
+
 QJsonObject brett(Farbfuchs &b)
 {
     const auto figur = [](const Figur *f) { return alsFeld(f->rechteck()); };
@@ -84,6 +99,9 @@ QJsonObject brett(Farbfuchs &b)
     for (const Knopf *k : {b.BeendenButton, b.AuswertungsButton, b.NeuesSpiel, b.ResetZeile, b.InfoButton,
                            b.HilfeButton, b.PositionsButton})
         o.insert(k->objectName(), rechteck(b, k));
+    o.insert("Menue", QJsonObject{{"MenueDateiBeenden", menuebefehl(b, b.MenueDateiBeenden)},
+                                  {"MenueHilfeInfo", menuebefehl(b, b.MenueHilfeInfo)},
+                                  {"MenueHilfeSpielregeln", menuebefehl(b, b.MenueHilfeSpielregeln)}});
     return o;
 }
 

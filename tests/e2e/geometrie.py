@@ -72,6 +72,9 @@ KACHEL = {b: tuple(_BRETT[name]) for b, name in
           [("B", "BeendenButton"), ("A", "AuswertungsButton"), ("N", "NeuesSpiel"), ("R", "ResetZeile"),
            ("I", "InfoButton"), ("H", "HilfeButton"), ("P", "PositionsButton")]}
 AUSWERTUNGSSTREIFEN = mitte(_BRETT["GrAuswertButton"])
+# Menu commands by name: the middle of their menu's title in the menu bar and that of their
+# entry in the opened menu, both on the screen.
+MENUE = {befehl: (mitte(orte["titel"]), mitte(orte["eintrag"])) for befehl, orte in _BRETT["Menue"].items()}
 TESTBUTTON = mitte(_BRETT["TestButton"])
 UHR = tuple(_BRETT["Uhrzeit"])
 
