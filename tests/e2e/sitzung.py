@@ -127,7 +127,7 @@ class Sitzung:
                 ziel = os.path.join(os.getcwd(), f"e2e-{self.name}-fehler.png")
                 self.bild_speichern(ziel)
                 print(f"screenshot at failure: {ziel}")
-                print(f"visible windows: {self.titel_liste()}")
+                print(self.lage())
         except Exception as e:  # noqa: BLE001 - diagnostics must not hide the real failure
             print(f"(no screenshot: {e})")
         anhalten(self.prozess, self.frist)
@@ -216,13 +216,12 @@ class Sitzung:
         def beendet():
             return (self.prozess and self.prozess.poll() is not None
                     and f"the program ended (status {self.prozess.returncode})")
-        return warte(bedingung, was, frist if frist is not None else self.frist, abbruch=beendet,
-                     lage=lambda: f"visible windows: {self.titel_liste()}", geduldig=geduldig)
+        return warte(bedingung, was, frist if frist is not None else self.frist, abbruch=beendet, lage=self.lage,
+                     geduldig=geduldig)
 
     def warte_ende(self):
         """Waits for the program to exit; returns its status."""
-        warte(lambda: self.prozess.poll() is not None, "the program to exit", self.frist * 3,
-              lage=lambda: f"visible windows: {self.titel_liste()}")
+        warte(lambda: self.prozess.poll() is not None, "the program to exit", self.frist * 3, lage=self.lage)
         return self.prozess.returncode
 
     def lebt(self):
@@ -259,6 +258,9 @@ class Sitzung:
     def titel_liste(self):
         ids = self.xdo("search", "--onlyvisible", "--name", "").split()
         return sorted(self.xdo("getwindowname", i).rstrip("\n") for i in ids) if ids else []
+
+    def lage(self):
+        return f"visible windows: {self.titel_liste()}"
 
     def warte_fenster(self, titel, frist=None):
         def genau_eins():
