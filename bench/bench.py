@@ -8,120 +8,22 @@ Usage: bench.py --spiel build/farbfuchs --leer build/bench/leerfenster --haupt b
                 --inprozess build/bench/farbfuchs_bench [--runden 9] [--leerlauf 10]
 
 Everything runs on an Xvfb of its own (display :80 to :89, readiness by -displayfd).
-Python's standard library only; Xlib is reached through ctypes.
+Python's standard library only; Xlib is reached through ctypes, with the end-to-end tests'
+binding, and every wait is theirs too.
 """
 
 import argparse
-import ctypes
 import os
-import select
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
 
-# ---- Xlib through ctypes --------------------------------------------------------------------
-_x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
-Window = ctypes.c_ulong
-
-
-class _XImageFuncs(ctypes.Structure):
-    _fields_ = [("create_image", ctypes.c_void_p), ("destroy_image", ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p)),
-                ("get_pixel", ctypes.CFUNCTYPE(ctypes.c_ulong, ctypes.c_void_p, ctypes.c_int, ctypes.c_int)),
-                ("put_pixel", ctypes.c_void_p), ("sub_image", ctypes.c_void_p), ("add_pixel", ctypes.c_void_p)]
-
-
-class _XImage(ctypes.Structure):
-    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
-                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
-                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
-                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
-                ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong),
-                ("obdata", ctypes.c_void_p), ("f", _XImageFuncs)]
-
-
-class _XWindowAttributes(ctypes.Structure):
-    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
-                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
-                ("root", Window), ("class", ctypes.c_int), ("bit_gravity", ctypes.c_int),
-                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
-                ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
-                ("save_under", ctypes.c_int), ("colormaps", ctypes.c_ulong), ("map_installed", ctypes.c_int),
-                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
-                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
-                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
-
-
-def _sig(name, restype, *argtypes):
-    f = getattr(_x11, name)
-    f.restype = restype
-    f.argtypes = argtypes
-    return f
-
-
-XOpenDisplay = _sig("XOpenDisplay", ctypes.c_void_p, ctypes.c_char_p)
-XCloseDisplay = _sig("XCloseDisplay", ctypes.c_int, ctypes.c_void_p)
-XDefaultRootWindow = _sig("XDefaultRootWindow", Window, ctypes.c_void_p)
-XQueryTree = _sig("XQueryTree", ctypes.c_int, ctypes.c_void_p, Window, ctypes.POINTER(Window),
-                  ctypes.POINTER(Window), ctypes.POINTER(ctypes.POINTER(Window)), ctypes.POINTER(ctypes.c_uint))
-XFetchName = _sig("XFetchName", ctypes.c_int, ctypes.c_void_p, Window, ctypes.POINTER(ctypes.c_char_p))
-XFree = _sig("XFree", ctypes.c_int, ctypes.c_void_p)
-XGetWindowAttributes = _sig("XGetWindowAttributes", ctypes.c_int, ctypes.c_void_p, Window,
-                            ctypes.POINTER(_XWindowAttributes))
-XGetImage = _sig("XGetImage", ctypes.POINTER(_XImage), ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_int,
-                 ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int)
-_FEHLERHANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
-XSetErrorHandler = _sig("XSetErrorHandler", ctypes.c_void_p, _FEHLERHANDLER)
-# A window may vanish between listing and asking; Xlib's default handler would end this script.
-_fehler_ignorieren = _FEHLERHANDLER(lambda d, e: 0)
-XSetErrorHandler(_fehler_ignorieren)
-
-IS_VIEWABLE = 2
-Z_PIXMAP = 2
-ALLE_EBENEN = 0xFFFFFFFF
-
-
-class Bildschirm:
-    def __init__(self, display):
-        self.d = XOpenDisplay(display.encode())
-        if not self.d:
-            raise RuntimeError(f"cannot open display {display}")
-        self.root = XDefaultRootWindow(self.d)
-
-    def schliessen(self):
-        XCloseDisplay(self.d)
-
-    def sichtbare_fenster(self):
-        """{title: (x, y, width, height)} of the mapped top-level windows."""
-        root_ret, parent_ret = Window(), Window()
-        kinder = ctypes.POINTER(Window)()
-        anzahl = ctypes.c_uint()
-        if not XQueryTree(self.d, self.root, ctypes.byref(root_ret), ctypes.byref(parent_ret),
-                          ctypes.byref(kinder), ctypes.byref(anzahl)):
-            return {}
-        ergebnis = {}
-        for i in range(anzahl.value):
-            w = kinder[i]
-            attr = _XWindowAttributes()
-            if not XGetWindowAttributes(self.d, w, ctypes.byref(attr)) or attr.map_state != IS_VIEWABLE:
-                continue
-            name = ctypes.c_char_p()
-            if XFetchName(self.d, w, ctypes.byref(name)) and name.value is not None:
-                ergebnis[name.value.decode("latin-1")] = (attr.x, attr.y, attr.width, attr.height)
-                XFree(name)
-        if kinder:
-            XFree(kinder)
-        return ergebnis
-
-    def pixel(self, x, y):
-        """(r, g, b) of a screen pixel."""
-        bild = XGetImage(self.d, self.root, x, y, 1, 1, ALLE_EBENEN, Z_PIXMAP)
-        if not bild:
-            return None
-        wert = bild.contents.f.get_pixel(ctypes.cast(bild, ctypes.c_void_p), 0, 0)
-        bild.contents.f.destroy_image(ctypes.cast(bild, ctypes.c_void_p))
-        return ((wert >> 16) & 0xFF, (wert >> 8) & 0xFF, wert & 0xFF)
+sys.dont_write_bytecode = True  # keep the source tree clean
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "tests", "e2e"))
+import xlib  # noqa: E402 - found through the path above
+from warten import Fehler, lies_zeile, warte  # noqa: E402
 
 
 def nah(a, b, toleranz=8):
@@ -138,18 +40,12 @@ def xvfb_starten(ordner):
             pass_fds=(schreiben,), stdout=subprocess.DEVNULL,
             stderr=open(os.path.join(ordner, f"xvfb{nummer}.log"), "w"))
         os.close(schreiben)
-        gelesen = b""
-        ende = time.monotonic() + 15
-        while not gelesen.endswith(b"\n") and time.monotonic() < ende and prozess.poll() is None:
-            bereit, _, _ = select.select([lesen], [], [], 0.2)
-            if bereit:
-                stueck = os.read(lesen, 64)
-                if not stueck:
-                    break
-                gelesen += stueck
-        os.close(lesen)
-        if gelesen.endswith(b"\n") and prozess.poll() is None:
-            return prozess, ":" + gelesen.decode().strip()
+        try:
+            gemeldet = lies_zeile(lesen, prozess, 15, f"Xvfb on :{nummer} to report its display")
+            if prozess.poll() is None:
+                return prozess, ":" + gemeldet
+        except Fehler:
+            pass
         prozess.kill()
         prozess.wait()
     raise RuntimeError("no free display among :80 to :89")
@@ -212,7 +108,10 @@ class Lauf:
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.startzeit = None
         offen = list(self.marker)
-        while True:
+        fenster = {}
+
+        def bemalt():
+            nonlocal offen, fenster
             fenster = schirm.sichtbare_fenster()
             if all(t in fenster for t in TITEL):
                 offen = [t for t in offen if not self._bemalt(schirm, fenster, t)]
@@ -220,14 +119,13 @@ class Lauf:
                     self.startzeit = time.monotonic() - t0
                 if not offen:
                     self.alle_bemalt = time.monotonic() - t0
-                    self.rss = vmrss_kb(self.prozess.pid)
-                    return self
-            if self.prozess.poll() is not None:
-                raise RuntimeError(f"{self.programm} ended during start-up ({self.prozess.returncode})")
-            if time.monotonic() - t0 > frist:
-                raise RuntimeError(f"{self.programm}: windows not ready after {frist} s; seen {sorted(fenster)}, "
-                                   f"not painted {offen}")
-            time.sleep(0.001)
+                    return True
+            return False
+        warte(bemalt, f"{self.programm}'s windows to be painted", frist, takt=0.001,
+              abbruch=lambda: self.prozess.poll() is not None and f"{self.programm} ended ({self.prozess.returncode})",
+              lage=lambda: f"seen {sorted(fenster)}, not painted {offen}")
+        self.rss = vmrss_kb(self.prozess.pid)
+        return self
 
     def beenden(self):
         self.prozess.terminate()
@@ -250,9 +148,7 @@ HAUPT_MARKER = {TITEL[0]: ((100, 450), (239, 239, 239)), TITEL[1]: ((100, 300), 
 
 
 def warte_bis_leer(schirm, frist=10.0):
-    ende = time.monotonic() + frist
-    while any(t in schirm.sichtbare_fenster() for t in TITEL) and time.monotonic() < ende:
-        time.sleep(0.01)
+    warte(lambda: not any(t in schirm.sichtbare_fenster() for t in TITEL), "the windows to go", frist, takt=0.01)
 
 
 def start_messen(args, env, schirm, ordner):
@@ -331,7 +227,7 @@ def main():
     os.mkdir(laufzeit, 0o700)
     env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "WAYLAND_", "XDG_SESSION"))}
     env.update(DISPLAY=display, XDG_RUNTIME_DIR=laufzeit, LANG="C.UTF-8", LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb")
-    schirm = Bildschirm(display)
+    schirm = xlib.Verbindung(display)
     print(f"Farbfuchs benchmarks on Xvfb {display} ({os.cpu_count()} cores)", flush=True)
     try:
         print(f"start-up: {args.runden} alternated rounds ...", flush=True)

@@ -14,9 +14,11 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 
-from fuchs import (AUSWERTUNGSSTREIFEN, BOX, FRAGE, FRAGE_ALLEINE, FRAGE_CLIENT, FRAGE_ZU_ZWEIT, HAUPT,
-                   HAUPT_CLIENT, HILFE, INFO, KACHEL, KNOPF_F, KNOPF_Z, MELDUNG, PICKER, PICKER_CLIENT,
-                   TESTBUTTON, farbknopf, mitte, pruefe, spaltenknopf, zufallsquelle)
+from geometrie import (AUSWERTUNGSSTREIFEN, FRAGE_ALLEINE, FRAGE_CLIENT, FRAGE_ZU_ZWEIT, HAUPT_CLIENT, KACHEL,
+                       KNOPF_F, KNOPF_Z, PICKER_CLIENT, TESTBUTTON, farbknopf, mitte, spaltenknopf)
+from lauf import ausfuehren, zufallsquelle
+from sitzung import BOX, FRAGE, HAUPT, HILFE, INFO, MELDUNG, PICKER
+from warten import pruefe
 
 TITEL = [HAUPT, PICKER, FRAGE, HILFE, INFO, MELDUNG, BOX]
 TASTEN = (["Return", "Escape", "Tab", "shift+Tab", "space", "Up", "Down", "Left", "Right", "alt+udiaeresis",
@@ -99,5 +101,4 @@ def affe(s):
 TESTS = {"affe": affe}
 
 if __name__ == "__main__":
-    from fuchs import ausfuehren
     sys.exit(ausfuehren(TESTS))

@@ -12,8 +12,11 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 
-from fuchs import (FARBEN, FARBNAME, PICKER_CLIENT, SCHWARZ, WEISS, Spieler, T, auf_haupt, ausfuehren, farbcode,
-                   farbknopf, nah, pruefe, rate_peg, schluessel_lesen, spaltenknopf)
+from geometrie import PICKER_CLIENT, auf_haupt, farbknopf, farbknopf_rechteck, rate_peg, spaltenknopf
+from lauf import ausfuehren
+from schirm import FARBEN, FARBNAME, SCHWARZ, WEISS, farbcode, nah
+from spieler import schluessel_lesen, Spieler
+from warten import pruefe
 
 # The mark's colour: white on blue and brown, black on the other six.
 MARKENFARBE = {code: WEISS if code in (2, 3) else SCHWARZ for code in FARBEN}
@@ -52,7 +55,7 @@ def farbsymbole(s):
     bild = s.bild()
     for code in FARBEN:
         x, y = farbknopf(code)
-        links = (PICKER_CLIENT[0] + x - T(0, 0, 1095, 0)[2] // 2 + 12, PICKER_CLIENT[1] + y)
+        links = (PICKER_CLIENT[0] + x - farbknopf_rechteck(code)[2] // 2 + 12, PICKER_CLIENT[1] + y)
         n = punkte(bild, links, MARKENFARBE[code], 7)
         pruefe(n >= 15, f"the {FARBNAME[code]} button shows {n} pixels of its mark")
 

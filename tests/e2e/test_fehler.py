@@ -13,7 +13,10 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 
-from fuchs import BOX, HAUPT, Spieler, ausfuehren, pruefe
+from lauf import ausfuehren
+from sitzung import BOX, HAUPT
+from spieler import Spieler
+from warten import pruefe
 
 FEHLERSTATUS = 70
 

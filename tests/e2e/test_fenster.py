@@ -9,16 +9,16 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 
-from fuchs import (BOX, Fehler, FRAGE, FRAGE_CLIENT, HAUPT, HAUPT_CLIENT, HILFE, HILFE_CLIENT, HILFE_OK, INFO,
-                   INFO_CLIENT, INFO_OK, KACHEL, KNOPF_F, MELDUNG, PICKER, PICKER_CLIENT, SCHWARZ, UHR,
-                   AUSWERTUNGSSTREIFEN, Spieler, auf_haupt, aktive_reihe, ausfuehren, farbknopf,
-                   haupt_rechteck, kachel_bunt, mitte, nah, nummer_braun, nummer_gelb, pruefe, rate_lesen,
-                   schluessel_lesen, spalte_gewaehlt, spaltenknopf, warte_auf_bild, z_bunt, zaehler_farbe)
+from geometrie import (AUSWERTUNGSSTREIFEN, FRAGE_CLIENT, HAUPT_CLIENT, HILFE_CLIENT, HILFE_OK, INFO_CLIENT,
+                       INFO_OK, KACHEL, KNOPF_F, MENUE, PICKER_CLIENT, UHR, farbknopf, haupt_rechteck, mitte,
+                       spaltenknopf)
+from lauf import ausfuehren
+from schirm import SCHWARZ, nah, warte_auf_bild
+from sitzung import HAUPT, HILFE, INFO, MELDUNG, PICKER
+from spieler import (aktive_reihe, kachel_bunt, nummer_braun, nummer_gelb, rate_lesen, schluessel_lesen,
+                     spalte_gewaehlt, Spieler, z_bunt, zaehler_farbe)
+from warten import Fehler, pruefe
 
-# Menu titles in the main window's menu bar (screen x) and the height of a menu item.
-MENUE_Y = 39
-MENUE_X = {"Datei": 33, "Funktionen": 88, "Hilfe": 140}
-EINTRAG_HOEHE = 20
 # The program's icon as the window system gets it: the small sizes, then the box art.
 SYMBOLGROESSEN = [(16, 16), (24, 24), (32, 32), (48, 48), (64, 64), (106, 136)]
 
@@ -36,11 +36,12 @@ def pruefe_client(s, wid, client, mit_menue):
         pruefe((x, y, w, h) == client, f"window at {x},{y} {w}x{h}, expected {client}")
 
 
-def menue(s, titel, eintrag):
-    """Opens a menu of the main window with the mouse and clicks its item number eintrag."""
-    s.klick(MENUE_X[titel], MENUE_Y)
-    # The menu drops down below its title, from the top of the client area.
-    s.klick(MENUE_X[titel] + 20, HAUPT_CLIENT[1] + EINTRAG_HOEHE * (eintrag - 1) + EINTRAG_HOEHE // 2)
+def menue(s, befehl):
+    """Opens the board's menu that holds the command (a name in MENUE) with the mouse and
+    clicks the command."""
+    titel, eintrag = MENUE[befehl]
+    s.klick(*titel)
+    s.klick(*eintrag)
 
 
 def start(s):
@@ -188,11 +189,11 @@ def hilfe(s):
         s.warte_fenster_weg(INFO)
 
     # The menus: Hilfe > Spielregeln and Hilfe > Info; both at once, each once.
-    menue(s, "Hilfe", 2)
+    menue(s, "MenueHilfeSpielregeln")
     einmal(HILFE, HILFE_CLIENT)
-    menue(s, "Hilfe", 1)
+    menue(s, "MenueHilfeInfo")
     einmal(INFO, INFO_CLIENT)
-    menue(s, "Hilfe", 2)
+    menue(s, "MenueHilfeSpielregeln")
     pruefe(s.lebt(), "the program does not answer")
     einmal(HILFE, HILFE_CLIENT)
     einmal(INFO, INFO_CLIENT)
@@ -205,7 +206,7 @@ def hilfe(s):
     pruefe(s.fenster(HAUPT) and s.fenster(PICKER), "the board or the picker went away")
 
     # Datei > Beenden ends the program.
-    menue(s, "Datei", 1)
+    menue(s, "MenueDateiBeenden")
     pruefe(s.warte_ende() == 0, f"the program ended with status {s.prozess.returncode}")
 
 

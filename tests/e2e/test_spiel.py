@@ -10,11 +10,13 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 
-from fuchs import (BLAU, BOX, FARBEN, FARBTASTE, FRAGE, GELB, HAUPT, HAUPT_CLIENT, KACHEL, KNOPF_Z, MELDUNG,
-                   PICKER, PICKER_CLIENT, ROT, SCHWARZ, TESTBUTTON, Fehler, Loeser, Spieler, aktive_reihe,
-                   ausfuehren, kachel_bunt, loesung_lesen, mitte, nah, nummer_gelb, pruefe,
-                   pruefe_reihen_gegen_loesung, rate_lesen, schluessel_lesen, warte_auf_bild, z_bunt,
-                   zaehler_farbe, zufallsquelle)
+from geometrie import HAUPT_CLIENT, KACHEL, KNOPF_Z, PICKER_CLIENT, TESTBUTTON, mitte
+from lauf import ausfuehren, zufallsquelle
+from schirm import BLAU, GELB, ROT, SCHWARZ, nah, warte_auf_bild
+from sitzung import BOX, FRAGE, HAUPT, MELDUNG, PICKER
+from spieler import (FARBTASTE, aktive_reihe, kachel_bunt, Loeser, loesung_lesen, pruefe_reihen_gegen_loesung,
+                     rate_lesen, schluessel_lesen, Spieler, z_bunt, zaehler_farbe)
+from warten import Fehler, pruefe
 
 
 def warte_reihen_gegen_loesung(s, gespielt):

@@ -18,8 +18,12 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 
-from fuchs import (FARBNAME, FARBTASTE, HAUPT_CLIENT, KACHEL, MELDUNG, mitte, Fehler, Loeser, Spieler, ausfuehren, lies_stabil,
-                   loesung_lesen, pruefe, schluessel_lesen, wertung, z_bunt, zufallsquelle)
+from geometrie import HAUPT_CLIENT, KACHEL, mitte
+from lauf import ausfuehren, zufallsquelle
+from schirm import FARBNAME, lies_stabil
+from sitzung import MELDUNG
+from spieler import FARBTASTE, Loeser, loesung_lesen, schluessel_lesen, Spieler, wertung, z_bunt
+from warten import Fehler, pruefe
 from vorleser import Vorleser
 
 NAME_ZU_CODE = {name: code for code, name in FARBNAME.items()}

@@ -23,7 +23,11 @@ import time
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 
-from fuchs import HAUPT_CLIENT, PICKER_CLIENT, Fehler, Spieler, anhalten, ausfuehren, lies_text, pruefe
+from geometrie import HAUPT_CLIENT, PICKER_CLIENT
+from lauf import ausfuehren
+from sitzung import anhalten, lies_text
+from spieler import Spieler
+from warten import Fehler, pruefe
 
 PROTOKOLLZEILE = re.compile(r"^\[\s*\d+\.\d+\]\s")
 

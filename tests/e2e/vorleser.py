@@ -9,11 +9,11 @@ its accessibility bridge on, on the same buses.
 import json
 import os
 import re
-import select
 import subprocess
 import time
 
-from fuchs import Fehler, anhalten, lies_text
+from sitzung import anhalten, lies_text
+from warten import Fehler, lies_zeile, warte
 
 HIER = os.path.dirname(os.path.abspath(__file__))
 BUS_STARTER = "/usr/libexec/at-spi-bus-launcher"
@@ -58,23 +58,6 @@ class OrcaFehlt(Fehler):
 def _andere_orcas():
     r = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
     return r.stdout.split()
-
-
-def _adresse_lesen(lesen, prozess, frist, was):
-    ende = time.monotonic() + frist
-    gelesen = b""
-    while not gelesen.endswith(b"\n"):
-        rest = ende - time.monotonic()
-        if rest <= 0 or prozess.poll() is not None:
-            raise OrcaFehlt(f"{was} did not report its address")
-        bereit, _, _ = select.select([lesen], [], [], rest)
-        if bereit:
-            stueck = os.read(lesen, 256)
-            if not stueck:
-                raise OrcaFehlt(f"{was} closed its pipe without an address")
-            gelesen += stueck
-    os.close(lesen)
-    return gelesen.decode().strip()
 
 
 class Vorleser:
@@ -134,7 +117,7 @@ class Vorleser:
         finally:
             os.close(schreiben)
         self.prozesse.append(bus)
-        env["DBUS_SESSION_BUS_ADDRESS"] = _adresse_lesen(lesen, bus, self.s.frist, "dbus-daemon")
+        env["DBUS_SESSION_BUS_ADDRESS"] = lies_zeile(lesen, bus, self.s.frist, "dbus-daemon to report its address")
         if not os.access(BUS_STARTER, os.X_OK):
             raise OrcaFehlt(f"{BUS_STARTER} is missing: at-spi2-core is not installed")
         starter = subprocess.Popen([BUS_STARTER, "--launch-immediately"], env=env, stdout=subprocess.DEVNULL,
@@ -145,23 +128,18 @@ class Vorleser:
             r = subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
                                 "org.a11y.Bus.GetAddress"], env=env, capture_output=True, text=True, timeout=30)
             return r.returncode == 0 and "unix:" in r.stdout
-        ende = time.monotonic() + self.s.frist
-        while not adresse():
-            if starter.poll() is not None or time.monotonic() > ende:
-                raise OrcaFehlt(f"the accessibility bus did not start: {self._datei('at-spi.log')[-2000:]}")
-            time.sleep(0.1)
+        warte(adresse, "the accessibility bus to start", self.s.frist, takt=0.1,
+              abbruch=lambda: starter.poll() is not None and (f"the bus launcher ended (status {starter.returncode}): "
+                                                             f"{self._datei('at-spi.log')[-2000:]}"),
+              lage=lambda: f"its log: {self._datei('at-spi.log')[-2000:]}")
 
     def orca_starten(self):
         """Orca with private preferences; waits until it says it is on."""
         if subprocess.run(["sh", "-c", "command -v orca"], capture_output=True).returncode != 0:
             raise OrcaFehlt("the screen reader orca is not installed (scripts/install-deps installs it)")
         # Orca refuses to run twice for one user: wait for another test's Orca to finish.
-        ende = time.monotonic() + 60 * self.s.faktor
-        while _andere_orcas():
-            if time.monotonic() > ende:
-                raise OrcaFehlt(f"another Orca of this user runs (pids {' '.join(_andere_orcas())}); "
-                                "Orca allows only one")
-            time.sleep(0.5)
+        warte(lambda: not _andere_orcas(), "another Orca of this user to end (Orca allows only one)",
+              60 * self.s.faktor, takt=0.5, lage=lambda: f"it still runs as pids {' '.join(_andere_orcas())}")
         einstellungen = os.path.join(self.ordner, "orca")
         os.makedirs(einstellungen, exist_ok=True)
         with open(os.path.join(einstellungen, "user-settings.conf"), "w") as f:
@@ -175,14 +153,10 @@ class Vorleser:
                                      stdout=open(os.path.join(self.ordner, "orca.log"), "w"), stderr=subprocess.STDOUT,
                                      start_new_session=True)
         self.prozesse.append(self.orca)
-        ende = time.monotonic() + 30 * self.s.faktor
-        while not self.saetze_lesen():
-            if self.orca.poll() is not None:
-                raise OrcaFehlt(f"Orca ended at start (status {self.orca.returncode}): "
-                                f"{self._datei('orca.log')[-3000:]}")
-            if time.monotonic() > ende:
-                raise OrcaFehlt(f"Orca said nothing within its deadline: {self._datei('orca.log')[-3000:]}")
-            time.sleep(0.1)
+        warte(self.saetze_lesen, "Orca to say it is on", 30 * self.s.faktor, takt=0.1,
+              abbruch=lambda: self.orca.poll() is not None and (f"Orca ended at start (status {self.orca.returncode}): "
+                                                               f"{self._datei('orca.log')[-3000:]}"),
+              lage=lambda: f"its output: {self._datei('orca.log')[-3000:]}")
         self.s.log(f"Orca runs; it said {self.saetze!r}")
 
     def beenden(self):
@@ -222,15 +196,14 @@ class Vorleser:
         waits only 100 ms for the screen reader to pass on each key, then posts the keys again
         itself, which menus and access keys do not take as typed)."""
         stille *= self.s.faktor
-        ende = time.monotonic() + self.s.frist * 3
-        anzahl, seit = len(self.saetze), time.monotonic()
-        while time.monotonic() - seit < stille:
-            if time.monotonic() > ende:
-                raise Fehler(f"Orca did not fall silent; it said {self.saetze[-10:]}")
-            time.sleep(0.05)
+        zuletzt = [len(self.saetze), time.monotonic()]
+
+        def still():
             self.saetze_lesen()
-            if len(self.saetze) != anzahl:
-                anzahl, seit = len(self.saetze), time.monotonic()
+            if len(self.saetze) != zuletzt[0]:
+                zuletzt[:] = [len(self.saetze), time.monotonic()]
+            return time.monotonic() - zuletzt[1] >= stille
+        warte(still, "Orca to fall silent", self.s.frist * 3, lage=lambda: f"it said {self.saetze[-10:]}")
 
     def markieren(self):
         """From here on: the place in what was said that warte_gesagt starts from."""

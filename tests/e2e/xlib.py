@@ -1,12 +1,16 @@
-"""The few Xlib calls the end-to-end tests need beyond xdotool, through ctypes on libX11.
+"""The few Xlib calls the end-to-end tests and the benchmarks need beyond xdotool, through ctypes
+on libX11.
 
 A window manager's close box (WM_DELETE_WINDOW), a liveness ping (_NET_WM_PING, which Qt
 answers from its event loop), reading the CLIPBOARD (a message box copies its text there on
-Ctrl+C) and binding a spare keycode to a keysym the server's keymap lacks (Udiaeresis).
+Ctrl+C), binding a spare keycode to a keysym the server's keymap lacks (Udiaeresis), and for
+the benchmarks the mapped windows by title and single screen pixels, which are faster to ask
+for than a screenshot.
 """
 
 import ctypes
-import time
+
+from warten import Abgelaufen, warte
 
 _x11 = ctypes.cdll.LoadLibrary("libX11.so.6")
 
@@ -44,6 +48,38 @@ class _SelectionEvent(ctypes.Structure):
         ("property", Atom),
         ("time", ctypes.c_ulong),
     ]
+
+
+class _XImageFuncs(ctypes.Structure):
+    _fields_ = [("create_image", ctypes.c_void_p), ("destroy_image", ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p)),
+                ("get_pixel", ctypes.CFUNCTYPE(ctypes.c_ulong, ctypes.c_void_p, ctypes.c_int, ctypes.c_int)),
+                ("put_pixel", ctypes.c_void_p), ("sub_image", ctypes.c_void_p), ("add_pixel", ctypes.c_void_p)]
+
+
+class _XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
+                ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong),
+                ("obdata", ctypes.c_void_p), ("f", _XImageFuncs)]
+
+
+class _XWindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                ("root", Window), ("class", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
+                ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
+                ("save_under", ctypes.c_int), ("colormaps", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+IS_VIEWABLE = 2
+Z_PIXMAP = 2
+ALLE_EBENEN = 0xFFFFFFFF
 
 
 class _Event(ctypes.Union):
@@ -91,6 +127,13 @@ _getmap = _sig("XGetKeyboardMapping", ctypes.POINTER(ctypes.c_ulong), ctypes.c_v
                ctypes.c_int, ctypes.POINTER(ctypes.c_int))
 _changemap = _sig("XChangeKeyboardMapping", ctypes.c_int, ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
                   ctypes.POINTER(ctypes.c_ulong), ctypes.c_int)
+_query_tree = _sig("XQueryTree", ctypes.c_int, ctypes.c_void_p, Window, ctypes.POINTER(Window),
+                   ctypes.POINTER(Window), ctypes.POINTER(ctypes.POINTER(Window)), ctypes.POINTER(ctypes.c_uint))
+_fetch_name = _sig("XFetchName", ctypes.c_int, ctypes.c_void_p, Window, ctypes.POINTER(ctypes.c_char_p))
+_attributes = _sig("XGetWindowAttributes", ctypes.c_int, ctypes.c_void_p, Window,
+                   ctypes.POINTER(_XWindowAttributes))
+_get_image = _sig("XGetImage", ctypes.POINTER(_XImage), ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_int,
+                  ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int)
 
 
 _FEHLERBEHANDLUNG = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
@@ -151,20 +194,29 @@ class Verbindung:
             _next(self.dpy, ctypes.byref(ev))
             yield ev
 
+    def _erwarte(self, passt, was, frist):
+        """Reads the events until one passes passt(ev), whose answer it returns; None once frist
+        seconds have passed."""
+        def ereignis():
+            for ev in self._ereignisse():
+                antwort = passt(ev)
+                if antwort is not None:
+                    return [antwort]
+            return None
+        try:
+            return warte(ereignis, was, frist, takt=0.02)[0]
+        except Abgelaufen:
+            return None
+
     def ping(self, fenster, frist):
-        """Sends _NET_WM_PING to the window; True when its program answers before the deadline
-        (an absolute time.monotonic() value). Qt answers from its event loop, also while a
-        modal box runs its own."""
+        """Sends _NET_WM_PING to the window; True when its program answers within frist seconds.
+        Qt answers from its event loop, also while a modal box runs its own."""
         ping = self.atom("_NET_WM_PING")
         self._protokoll(fenster, "_NET_WM_PING", fenster)
         # data: [_NET_WM_PING, time, window]; the answer comes back to the root window.
-        while time.monotonic() < frist:
-            for ev in self._ereignisse():
-                if (ev.type == CLIENT_MESSAGE and ev.xclient.data[0] == ping
-                        and ev.xclient.data[2] == fenster):
-                    return True
-            time.sleep(0.02)
-        return False
+        return self._erwarte(lambda ev: True if (ev.type == CLIENT_MESSAGE and ev.xclient.data[0] == ping
+                                                 and ev.xclient.data[2] == fenster) else None,
+                             "the answer to a ping", frist) is True
 
     def ablage_nehmen(self):
         """Takes the CLIPBOARD over, so that a copy by the program shows as a change of owner."""
@@ -175,20 +227,19 @@ class Verbindung:
         return _get_owner(self.dpy, self.atom("CLIPBOARD")) == self.eigen
 
     def zwischenablage(self, frist):
-        """The text in the CLIPBOARD (UTF-8), or None if its owner does not answer in time."""
+        """The text in the CLIPBOARD (UTF-8), or None if its owner does not answer within frist
+        seconds."""
         clipboard = self.atom("CLIPBOARD")
         utf8 = self.atom("UTF8_STRING")
         ziel = self.atom("FARBFUCHS_E2E_ABLAGE")
         _convert(self.dpy, clipboard, utf8, ziel, self.eigen, 0)
         _flush(self.dpy)
-        while time.monotonic() < frist:
-            for ev in self._ereignisse():
-                if ev.type == SELECTION_NOTIFY and ev.xselection.requestor == self.eigen:
-                    if ev.xselection.property == 0:
-                        return None
-                    return self._eigenschaft_lesen(ziel)
-            time.sleep(0.02)
-        return None
+
+        def antwort(ev):
+            if ev.type != SELECTION_NOTIFY or ev.xselection.requestor != self.eigen:
+                return None
+            return "" if ev.xselection.property == 0 else self._eigenschaft_lesen(ziel) or ""
+        return self._erwarte(antwort, "the CLIPBOARD's text", frist) or None
 
     def _eigenschaft_lesen(self, eigenschaft):
         typ = Atom()
@@ -229,6 +280,37 @@ class Verbindung:
         _changemap(self.dpy, frei, 2, neu, 1)
         _sync(self.dpy, 0)
         return frei
+
+    def sichtbare_fenster(self):
+        """{title: (x, y, width, height)} of the mapped top-level windows."""
+        root_ret, parent_ret = Window(), Window()
+        kinder = ctypes.POINTER(Window)()
+        anzahl = ctypes.c_uint()
+        if not _query_tree(self.dpy, self.root, ctypes.byref(root_ret), ctypes.byref(parent_ret),
+                           ctypes.byref(kinder), ctypes.byref(anzahl)):
+            return {}
+        ergebnis = {}
+        for i in range(anzahl.value):
+            w = kinder[i]
+            attr = _XWindowAttributes()
+            if not _attributes(self.dpy, w, ctypes.byref(attr)) or attr.map_state != IS_VIEWABLE:
+                continue
+            name = ctypes.c_char_p()
+            if _fetch_name(self.dpy, w, ctypes.byref(name)) and name.value is not None:
+                ergebnis[name.value.decode("latin-1")] = (attr.x, attr.y, attr.width, attr.height)
+                _free(name)
+        if kinder:
+            _free(kinder)
+        return ergebnis
+
+    def pixel(self, x, y):
+        """(r, g, b) of a screen pixel."""
+        bild = _get_image(self.dpy, self.root, x, y, 1, 1, ALLE_EBENEN, Z_PIXMAP)
+        if not bild:
+            return None
+        wert = bild.contents.f.get_pixel(ctypes.cast(bild, ctypes.c_void_p), 0, 0)
+        bild.contents.f.destroy_image(ctypes.cast(bild, ctypes.c_void_p))
+        return ((wert >> 16) & 0xFF, (wert >> 8) & 0xFF, wert & 0xFF)
 
 
 # ---- What a window manager reads and writes ------------------------------------------------
@@ -283,21 +365,24 @@ _map = _sig("XMapWindow", ctypes.c_int, ctypes.c_void_p, Window)
 
 def verwaltet_probe(verbindung, frist):
     """Maps small windows of our own, one after the other, until a window manager manages one
-    (sets its WM_STATE) or the absolute time.monotonic() frist has passed; destroys them again.
-    True when one was managed: the manager handles new windows. A window mapped while the
-    manager is still starting may never be managed, hence a new one for every try."""
+    (sets its WM_STATE) or frist seconds have passed; destroys them again. True when one was
+    managed: the manager handles new windows. A window mapped while the manager is still
+    starting may never be managed, hence a new one for every try (of half a second each)."""
     dpy = verbindung.dpy
-    while time.monotonic() < frist:
+
+    def probe_verwaltet():
         probe = _create(dpy, verbindung.root, 0, 0, 1, 1, 0, 0, 0)
         _map(dpy, probe)
         _sync(dpy, 0)
         try:
-            versuch = min(frist, time.monotonic() + 0.5)
-            while time.monotonic() < versuch:
-                if _eigenschaft_32(dpy, probe, "WM_STATE"):
-                    return True
-                time.sleep(0.02)
+            return warte(lambda: _eigenschaft_32(dpy, probe, "WM_STATE"), "a probe window to be managed", 0.5,
+                         takt=0.02)
+        except Abgelaufen:
+            return False
         finally:
             _destroy(dpy, probe)
             _sync(dpy, 0)
-    return False
+    try:
+        return bool(warte(probe_verwaltet, "the window manager to manage a new window", frist, takt=0))
+    except Abgelaufen:
+        return False
