@@ -94,7 +94,12 @@ void Spielfeld::keyPressEvent(QKeyEvent *event)
         // What the evaluation strip does, while it takes clicks.
         if (m_brett.GrAuswertButton->isEnabled()) {
             m_brett.AuswertungStarten();
-            if (!m_brett.beendet() && s.picker.ZahlaktiveReihe <= 12)
+            if (m_brett.beendet())
+                return;
+            // A new row is entered from its first column on.
+            if (s.picker.ZahlaktiveReihe != aktiv && farbwahlMoeglich())
+                s.SpalteWaehlen(1);
+            if (s.picker.ZahlaktiveReihe <= 12)
                 zeigen(s.picker.ZahlaktiveReihe);
         } else {
             Ansagen(QStringLiteral("Spiel gewonnen. Neues Spiel im Menü Funktionen"));

@@ -14,7 +14,7 @@
 namespace farbfuchs {
 
 const QString Orientierung = QStringLiteral(
-    "Farbfuchs: Finden Sie den geheimen Code aus fünf Farben in zwölf Versuchen. Zum Spielfeld mit Umschalt+Tab, "
+    "Farbfuchs: Finden Sie den geheimen Code aus fünf Farben in zwölf Versuchen; zum Spielfeld mit Umschalt+Tab, "
     "dort setzen die Ziffern 1 bis 8 Farben, Eingabe wertet aus");
 
 void Farbfuchs::Starten()
@@ -25,8 +25,7 @@ void Farbfuchs::Starten()
         if (!fenster)
             return;
         disconnect(m_begruessung);
-        Ansagen(Fragetext);
-        Ansagen(Orientierung);
+        Ansagen(Fragetext + QLatin1Char(' ') + Orientierung);
     });
     Load();
     // The board paints ahead while its window is shown and the others are painted.
