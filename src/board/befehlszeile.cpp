@@ -122,7 +122,15 @@ QString hilfetext()
         "  -h, --help      diese Hilfe zeigen und beenden\n"
         "  -v, --version   die Versionsnummer zeigen und beenden\n"
         "\n"
-        "Dazu gelten die Optionen von Qt, etwa -platform, -display und -style.\n");
+        "Dazu gelten die Optionen von Qt, etwa -platform, -display und -style.\n"
+        "\n"
+        "Spielen mit der Tastatur: Umschalt+Tab auf dem Spielbrett führt zum Spielfeld.\n"
+        "  Pfeil links/rechts  Spalte der aktiven Reihe wählen\n"
+        "  1 bis 8             Farbe mit dieser Ziffer setzen, weiter zur nächsten Spalte\n"
+        "  Eingabe             die Reihe auswerten\n"
+        "  Pfeil auf/ab        Reihen durchsehen; F1 bis F12 springen zu Reihe 1 bis 12,\n"
+        "                      Pos1 zurück zur aktiven Reihe\n"
+        "  Escape              schließt Hilfe und Info\n");
 }
 
 Befehlszeilenergebnis fehler(const QString &text)
