@@ -1,23 +1,15 @@
 #include "spielfeld.h"
 
 #include "farbfuchs.h"
-#include "farbtabelle.h"
 #include "knopf.h"
 #include "positionsfarbenfenster.h"
+#include "zugaenglichkeit.h"
 #include "zugang.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 
 namespace farbfuchs {
-
-namespace {
-QString farbname(int code)
-{
-    const Farbe *farbe = FarbeZurNummer(code);
-    return farbe ? QText(farbe->name) : QStringLiteral("leer");
-}
-} // namespace
 
 Spielfeld::Spielfeld(Farbfuchs &brett) : QWidget(&brett.flaeche()), m_brett(brett)
 {
@@ -43,7 +35,7 @@ QString Spielfeld::Reihentext(int reihe) const
     QStringList farben;
     bool leer = true;
     for (int k = 1; k <= 5; ++k) {
-        farben << farbname(r.Farben(k));
+        farben << Farbname(r.Farben(k));
         leer = leer && r.Farben(k) == 0;
     }
     text += QStringLiteral(": ") + (leer ? QStringLiteral("leer") : farben.join(QStringLiteral(", ")));
@@ -84,7 +76,7 @@ void Spielfeld::keyPressEvent(QKeyEvent *event)
             const int spalte = std::clamp(s.picker.Spaltenwahl + (taste == Qt::Key_Left ? -1 : 1), 1, 5);
             s.SpalteWaehlen(spalte);
             if (aktiv >= 1 && aktiv <= 12)
-                Ansagen(QStringLiteral("Spalte %1: %2").arg(spalte).arg(farbname(s.Reihen(aktiv).Farben(spalte))));
+                Ansagen(QStringLiteral("Spalte %1: %2").arg(spalte).arg(Farbname(s.Reihen(aktiv).Farben(spalte))));
         }
         return;
     }

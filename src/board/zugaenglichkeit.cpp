@@ -10,17 +10,11 @@ namespace farbfuchs {
 
 namespace {
 
-QString farbname(int code)
-{
-    const Farbe *farbe = FarbeZurNummer(code);
-    return farbe ? QText(farbe->name) : QStringLiteral("leer");
-}
-
 QString farben(const Feld<int, 1, 5> &codes)
 {
     QStringList namen;
     for (int k = 1; k <= 5; ++k)
-        namen << farbname(codes(k));
+        namen << Farbname(codes(k));
     return namen.join(QStringLiteral(", "));
 }
 
@@ -74,7 +68,7 @@ public:
             liste.push_back({aktiv ? reihe + QStringLiteral(", aktiv") : reihe, b.VReihe(n)->rechteck(),
                              QAccessible::StaticText, {}, {}});
             for (int k = 1; k <= 5; ++k) {
-                liste.push_back({QStringLiteral("%1, Spalte %2: %3").arg(reihe).arg(k).arg(farbname(s.Reihen(n).Farben(k))),
+                liste.push_back({QStringLiteral("%1, Spalte %2: %3").arg(reihe).arg(k).arg(Farbname(s.Reihen(n).Farben(k))),
                                  b.Testreihe(n)(k)->rechteck(), QAccessible::Graphic, {}, {}});
             }
             liste.push_back({reihe + QStringLiteral(": ") + wertungText(s, n), umfang(b.CircleInfo(n)), QAccessible::Graphic,
@@ -115,7 +109,7 @@ void AenderungAnsagen(const Spiel &s, const Aenderung &a)
     case Aenderung::Rateplatz:
         // A transfer is told once it has filled the row.
         if (s.picker.UebertragLaeuft != Wahr)
-            Ansagen(QStringLiteral("Reihe %1, Spalte %2: %3").arg(a.reihe).arg(a.spalte).arg(farbname(s.Reihen(a.reihe).Farben(a.spalte))));
+            Ansagen(QStringLiteral("Reihe %1, Spalte %2: %3").arg(a.reihe).arg(a.spalte).arg(Farbname(s.Reihen(a.reihe).Farben(a.spalte))));
         break;
     case Aenderung::Uebertragen:
         if (reihe)
@@ -150,6 +144,12 @@ void AenderungAnsagen(const Spiel &s, const Aenderung &a)
     default:
         break;
     }
+}
+
+QString Farbname(int code)
+{
+    const Farbe *farbe = FarbeZurNummer(code);
+    return farbe ? QText(farbe->name) : QStringLiteral("leer");
 }
 
 void BrettZugaenglichMachen(Farbfuchs &b)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace farbfuchs {
 
 class Farbfuchs;
@@ -14,6 +16,9 @@ void BrettZugaenglichMachen(Farbfuchs &brett);
 // What a screen reader is told of a change as the game goes on: a colour set, a transferred or
 // cleared row, a row's score, the solution, the tries a player is credited with, a new game.
 void AenderungAnsagen(const Spiel &spiel, const Aenderung &aenderung);
+
+// A colour's name by its code (1 to 8), "leer" for an empty peg (0).
+QString Farbname(int code);
 
 // Takes the painted board out of the accessible tree again, before the board's state goes.
 void BrettZugangAbbauen(Farbfuchs &brett);
