@@ -12,8 +12,6 @@ namespace farbfuchs {
 void Farbfuchs::Starten()
 {
     Load();
-    // The board paints ahead while its window is shown and the others are painted.
-    flaeche().vorzeichnen();
     Show();
 }
 
