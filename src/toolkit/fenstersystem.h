@@ -33,8 +33,9 @@ QWidget *Hauptfenster();
 // Whether windows can be placed and activated by the program (false on native Wayland).
 bool FensterPlatzierbar();
 
-// Whether the program runs on an X display that no window manager stacks: there a window lies
-// in front of every window made before it. Answered as at the first question, the start-up.
-bool XOhneFensterverwalter();
+// The colour the window system fills the window with wherever the program has not painted it
+// yet (on X the window's background pixel; elsewhere nothing). Call once the native window
+// exists.
+void HintergrundMelden(QWidget &fenster, const QColor &farbe);
 
 } // namespace farbfuchs
