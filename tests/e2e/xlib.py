@@ -2,7 +2,9 @@
 
 A window manager's close box (WM_DELETE_WINDOW), a liveness ping (_NET_WM_PING, which Qt
 answers from its event loop), reading the CLIPBOARD (a message box copies its text there on
-Ctrl+C) and binding a spare keycode to a keysym the server's keymap lacks (Udiaeresis).
+Ctrl+C), binding a spare keycode to a keysym the server's keymap lacks (Udiaeresis), and for
+the start-up: the changes of a root-window property as they happen, the stacking of the
+root's children, the keyboard focus, single screen pixels and the root's colour.
 """
 
 import ctypes
@@ -15,8 +17,13 @@ Atom = ctypes.c_ulong
 
 CLIENT_MESSAGE = 33
 SELECTION_NOTIFY = 31
+PROPERTY_NOTIFY = 28
 STRUCTURE_NOTIFY_MASK = 1 << 17
+PROPERTY_CHANGE_MASK = 1 << 22
 ANY_PROPERTY_TYPE = 0
+IS_VIEWABLE = 2
+Z_PIXMAP = 2
+ALLE_EBENEN = 0xFFFFFFFF
 
 
 class _ClientMessage(ctypes.Structure):
@@ -46,11 +53,40 @@ class _SelectionEvent(ctypes.Structure):
     ]
 
 
+class _PropertyEvent(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("window", Window),
+        ("atom", Atom),
+        ("time", ctypes.c_ulong),
+        ("state", ctypes.c_int),
+    ]
+
+
+class _XImageFuncs(ctypes.Structure):
+    _fields_ = [("create_image", ctypes.c_void_p), ("destroy_image", ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p)),
+                ("get_pixel", ctypes.CFUNCTYPE(ctypes.c_ulong, ctypes.c_void_p, ctypes.c_int, ctypes.c_int)),
+                ("put_pixel", ctypes.c_void_p), ("sub_image", ctypes.c_void_p), ("add_pixel", ctypes.c_void_p)]
+
+
+class _XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int), ("bits_per_pixel", ctypes.c_int),
+                ("red_mask", ctypes.c_ulong), ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong),
+                ("obdata", ctypes.c_void_p), ("f", _XImageFuncs)]
+
+
 class _Event(ctypes.Union):
     _fields_ = [
         ("type", ctypes.c_int),
         ("xclient", _ClientMessage),
         ("xselection", _SelectionEvent),
+        ("xproperty", _PropertyEvent),
         ("pad", ctypes.c_long * 24),
     ]
 
@@ -91,6 +127,30 @@ _getmap = _sig("XGetKeyboardMapping", ctypes.POINTER(ctypes.c_ulong), ctypes.c_v
                ctypes.c_int, ctypes.POINTER(ctypes.c_int))
 _changemap = _sig("XChangeKeyboardMapping", ctypes.c_int, ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
                   ctypes.POINTER(ctypes.c_ulong), ctypes.c_int)
+_query_tree = _sig("XQueryTree", ctypes.c_int, ctypes.c_void_p, Window, ctypes.POINTER(Window),
+                   ctypes.POINTER(Window), ctypes.POINTER(ctypes.POINTER(Window)), ctypes.POINTER(ctypes.c_uint))
+_get_focus = _sig("XGetInputFocus", ctypes.c_int, ctypes.c_void_p, ctypes.POINTER(Window), ctypes.POINTER(ctypes.c_int))
+_get_image = _sig("XGetImage", ctypes.POINTER(_XImage), ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_int,
+                  ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int)
+_fetch_name = _sig("XFetchName", ctypes.c_int, ctypes.c_void_p, Window, ctypes.POINTER(ctypes.c_char_p))
+
+
+class _XWindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                ("root", Window), ("class", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
+                ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
+                ("save_under", ctypes.c_int), ("colormaps", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+_attributes = _sig("XGetWindowAttributes", ctypes.c_int, ctypes.c_void_p, Window,
+                   ctypes.POINTER(_XWindowAttributes))
+_set_background = _sig("XSetWindowBackground", ctypes.c_int, ctypes.c_void_p, Window, ctypes.c_ulong)
+_clear = _sig("XClearWindow", ctypes.c_int, ctypes.c_void_p, Window)
 
 
 _FEHLERBEHANDLUNG = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
@@ -203,6 +263,74 @@ class Verbindung:
         text = bytes(daten[: anzahl.value]).decode("utf-8", "replace")
         _free(daten)
         return text
+
+    def wurzel_beobachten(self):
+        """From now on, every change of a root-window property is queued for aenderungen."""
+        _select(self.dpy, self.root, STRUCTURE_NOTIFY_MASK | PROPERTY_CHANGE_MASK)
+        _sync(self.dpy, 0)
+
+    def aenderungen(self, name):
+        """The changes of the root-window property name queued since the last call (after
+        wurzel_beobachten): for each, the value the property has as the change is read. Other
+        queued events are dropped."""
+        atom = self.atom(name)
+        werte = []
+        _sync(self.dpy, 0)
+        for ev in self._ereignisse():
+            if ev.type == PROPERTY_NOTIFY and ev.xproperty.window == self.root and ev.xproperty.atom == atom:
+                werte.append(_eigenschaft_32(self.dpy, self.root, name))
+        return werte
+
+    def kinder(self, fenster=None):
+        """The children of a window (the root by default), from bottom to top."""
+        root_ret, parent_ret = Window(), Window()
+        liste = ctypes.POINTER(Window)()
+        anzahl = ctypes.c_uint()
+        if not _query_tree(self.dpy, fenster or self.root, ctypes.byref(root_ret), ctypes.byref(parent_ret),
+                           ctypes.byref(liste), ctypes.byref(anzahl)):
+            return []
+        ergebnis = [liste[i] for i in range(anzahl.value)]
+        if liste:
+            _free(liste)
+        return ergebnis
+
+    def name(self, fenster):
+        """The window's title (WM_NAME as Latin-1), or None."""
+        text = ctypes.c_char_p()
+        if not _fetch_name(self.dpy, fenster, ctypes.byref(text)) or text.value is None:
+            return None
+        name = text.value.decode("latin-1")
+        _free(text)
+        return name
+
+    def sichtbar(self, fenster):
+        """The window and all its ancestors are mapped (it is viewable)."""
+        attr = _XWindowAttributes()
+        return bool(_attributes(self.dpy, fenster, ctypes.byref(attr))) and attr.map_state == IS_VIEWABLE
+
+    def fokus(self):
+        """The window that has the keyboard focus (0 for none, 1 for PointerRoot)."""
+        fenster, zurueck = Window(), ctypes.c_int()
+        _get_focus(self.dpy, ctypes.byref(fenster), ctypes.byref(zurueck))
+        return fenster.value
+
+    def pixel(self, x, y):
+        """(r, g, b) of a screen pixel, or None if it cannot be read."""
+        bild = _get_image(self.dpy, self.root, x, y, 1, 1, ALLE_EBENEN, Z_PIXMAP)
+        if not bild:
+            return None
+        zeiger = ctypes.cast(bild, ctypes.c_void_p)
+        wert = bild.contents.f.get_pixel(zeiger, 0, 0)
+        bild.contents.f.destroy_image(zeiger)
+        return ((wert >> 16) & 0xFF, (wert >> 8) & 0xFF, wert & 0xFF)
+
+    def wurzel_faerben(self, rgb):
+        """Paints the root window in one colour (a 24-bit true-colour screen), so that where no
+        window lies shows as that colour."""
+        r, g, b = rgb
+        _set_background(self.dpy, self.root, (r << 16) | (g << 8) | b)
+        _clear(self.dpy, self.root)
+        _sync(self.dpy, 0)
 
     def keysym_binden(self, unten, oben):
         """Binds a keycode that carries no keysym to the pair (lower case, upper case), so that
