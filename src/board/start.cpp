@@ -11,8 +11,12 @@ namespace farbfuchs {
 
 void Farbfuchs::Starten()
 {
-    Load();
+    // The board comes onto the screen first and the windows it owns after it, each in front
+    // of the one before: so every window system stacks them, also one that puts each newly
+    // mapped window on top whatever the program asks (weston's XWayland). Nothing is painted
+    // before Load has returned.
     Show();
+    Load();
 }
 
 void Farbfuchs::Load()

@@ -10,9 +10,6 @@
 namespace farbfuchs {
 
 namespace {
-// Marks a window shown while its owner was not.
-constexpr const char *VorBesitzerGezeigt = "farbfuchsVorBesitzerGezeigt";
-
 // The connection to the X server; none on other platforms (offscreen among them may answer
 // for X too, without a connection).
 xcb_connection_t *XVerbindung()
@@ -33,48 +30,30 @@ void PlattformWaehlen()
 
 void BesitzerMelden(QWidget &fenster, QWidget &besitzer)
 {
-    // A window first shown after its owner gets the owner from Qt itself; one shown before
-    // it gets it when the owner is shown (BesitzerErneuern).
-    QWidget *oben = besitzer.window();
-    QWindow *von = oben->windowHandle();
+    QWindow *von = besitzer.window()->windowHandle();
     QWindow *eigen = fenster.windowHandle();
     if (von && eigen && eigen->transientParent() != von)
         eigen->setTransientParent(von);
-    // Shown before its owner, the window cannot name it to the window system yet.
-    fenster.setProperty(VorBesitzerGezeigt, !oben->isVisible());
 }
 
-void BesitzerErneuern(QWidget &besitzer)
+void BesitzerNachtragen(QWidget &fenster, QWidget &besitzer)
 {
-    QWindow *besitzerFenster = besitzer.windowHandle();
-    if (!besitzer.isWindow() || !besitzerFenster)
-        return;
+    BesitzerMelden(fenster, besitzer);
     xcb_connection_t *verbindung = XVerbindung();
-    const auto kinder = besitzer.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    if (!verbindung)
+        return;
+    // Qt writes the hint only as it maps a window.
+    const xcb_window_t von = besitzer.window()->winId();
+    xcb_change_property(verbindung, XCB_PROP_MODE_REPLACE, fenster.winId(), XCB_ATOM_WM_TRANSIENT_FOR,
+                        XCB_ATOM_WINDOW, 32, 1, &von);
+    // In front of the owner, and the owner's other shown windows in the order they were made:
+    // a window manager that stacked them as unrelated windows may have put the owner above.
+    const auto kinder = besitzer.window()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *kind : kinder) {
-        QWindow *eigen = kind->windowHandle();
-        if (!kind->isWindow() || !kind->isVisible() || !eigen)
-            continue;
-        if (eigen->transientParent() != besitzerFenster)
-            eigen->setTransientParent(besitzerFenster);
-        // A Wayland toplevel learns its parent only when it is mapped.
-        if (kind->property(VorBesitzerGezeigt).toBool() && !FensterPlatzierbar()) {
-            kind->setVisible(false);
-            kind->setVisible(true);
-        }
-        kind->setProperty(VorBesitzerGezeigt, false);
-        if (!verbindung)
-            continue;
-        const xcb_window_t von = besitzer.winId();
-        // The same value again: the change is what the window manager reads.
-        xcb_change_property(verbindung, XCB_PROP_MODE_REPLACE, kind->winId(), XCB_ATOM_WM_TRANSIENT_FOR,
-                            XCB_ATOM_WINDOW, 32, 1, &von);
-        // Activated as it was mapped, the owner went above the windows the window manager did
-        // not know as its own yet: they go back in front of it, in the order they were shown.
-        kind->raise();
+        if (kind->isWindow() && kind->isVisible())
+            kind->raise();
     }
-    if (verbindung)
-        xcb_flush(verbindung);
+    xcb_flush(verbindung);
 }
 
 QWidget *Hauptfenster()

@@ -17,14 +17,13 @@ void PlattformWaehlen();
 
 // Marks a top-level window as owned by another (WM_TRANSIENT_FOR on X, the parent of an
 // xdg-toplevel on Wayland): the window manager keeps it in front of its owner, minimises it
-// with the owner and gives it no taskbar entry of its own. Call before the window is shown;
-// while the owner has no native window yet, BesitzerErneuern completes it.
+// with the owner and gives it no taskbar entry of its own. Call before the window is shown,
+// once both have their native windows.
 void BesitzerMelden(QWidget &fenster, QWidget &besitzer);
 
-// Says again, for each shown window that the owner owns, whose it is: call when the owner
-// has been shown. An X window manager ignores the hint of a window shown before its owner
-// (the start-up shows the owned windows first) until it is set anew.
-void BesitzerErneuern(QWidget &besitzer);
+// The same for a window already on the screen (X): the hint is written anew, and the owner's
+// shown windows are raised in the order they were made.
+void BesitzerNachtragen(QWidget &fenster, QWidget &besitzer);
 
 // The program's main window: the visible top-level window that no other owns. Boxes are
 // owned by it. None while no such window is shown.

@@ -52,15 +52,15 @@ void Formular::anordnen()
     m_angeordnet = true;
 }
 
-bool Formular::vorbereiten()
+bool Formular::vorbereiten(bool melden)
 {
-    // The owner's native window first, also where the owner is shown after this one (the
-    // start-up): the window names its owner to the window system as it is mapped, and where no
-    // window manager stacks the windows, a window lies in front of those made before it.
+    // The owner's native window first: the window can name it to the window system, and where
+    // no window manager stacks the windows, a window lies in front of those made before it.
     if (auto *besitzer = qobject_cast<Formular *>(parentWidget() ? parentWidget()->window() : nullptr))
         besitzer->fensterAnlegen();
     fensterAnlegen();
-    besitzerMelden();
+    if (melden)
+        besitzerMelden();
     return std::exchange(m_gezeigt, true);
 }
 
@@ -82,23 +82,24 @@ void Formular::fensterAnlegen()
 
 void Formular::Show()
 {
-    // A window shown before its owner (the picker and the question at start-up) comes up
-    // behind the scenes: the owner, shown next, is the one window activated, and its owned
-    // windows are put in front of it then (besitzerErneuern). Qt tells the window system so
-    // as it makes the native window; the window activates itself whenever it is shown again.
+    // Shown while its owner is not on the screen yet (the picker and the question, which the
+    // start-up shows right after the board), a window comes up without asking to be activated,
+    // which Qt tells the window system as it makes the native window: the owner is the one
+    // window activated. On X it is named as owned only once it is mapped: a window manager may
+    // place a window that is owned as it is mapped by its owner's place, not its own (weston's
+    // XWayland does), and keeps it in front of its owner once told (BesitzerNachtragen).
     QWidget *besitzer = parentWidget() ? parentWidget()->window() : nullptr;
-    const bool vorBesitzer = besitzer && !besitzer->isVisible();
-    if (vorBesitzer && !testAttribute(Qt::WA_WState_Created))
+    const bool imAnlauf = besitzer && !(besitzer->windowHandle() && besitzer->windowHandle()->isExposed());
+    if (imAnlauf && !testAttribute(Qt::WA_WState_Created))
         setAttribute(Qt::WA_ShowWithoutActivating);
-    const bool schonGezeigt = vorbereiten();
+    const bool spaeterMelden = imAnlauf && FensterPlatzierbar();
+    const bool schonGezeigt = vorbereiten(!spaeterMelden);
     const bool warSichtbar = isVisible();
-    if (vorBesitzer) {
-        QWidget::setVisible(true);
-        return;
-    }
     QWidget::setVisible(true);
-    if (!warSichtbar && !besitzer)
-        besitzerErneuern();
+    if (spaeterMelden && !warSichtbar)
+        nachErsterAnsichtMelden();
+    if (imAnlauf)
+        return;
     // A Wayland compositor stacks and activates windows itself.
     if (!FensterPlatzierbar())
         return;
@@ -114,11 +115,9 @@ void Formular::Show()
 void Formular::setVisible(bool sichtbar)
 {
     if (sichtbar)
-        vorbereiten();
+        vorbereiten(true);
     const bool warSichtbar = isVisible();
     QWidget::setVisible(sichtbar);
-    if (sichtbar && !warSichtbar && !parentWidget())
-        besitzerErneuern();
     if (!sichtbar && warSichtbar)
         tastaturAbgeben();
 }
@@ -137,28 +136,25 @@ void Formular::tastaturAbgeben()
         besitzer->SetFocus();
 }
 
-void Formular::besitzerErneuern()
+void Formular::nachErsterAnsichtMelden()
 {
-    // The window manager links owned windows to this one only once it manages it, which it has
-    // done when the window is first exposed: the hints are said again then.
+    // Exposed, the window is mapped by the window manager, if there is one: it has read the
+    // window's place by then.
     QWindow *w = windowHandle();
-    if (!w || m_besitzerErneuern)
-        return;
-    // Some platforms expose the window while it is being shown.
     if (w->isExposed()) {
-        BesitzerErneuern(*this);
+        BesitzerNachtragen(*this, *parentWidget());
         return;
     }
-    m_besitzerErneuern = true;
+    m_spaeterMelden = true;
     w->installEventFilter(this);
 }
 
 bool Formular::eventFilter(QObject *objekt, QEvent *event)
 {
-    if (m_besitzerErneuern && event->type() == QEvent::Expose && objekt == windowHandle()) {
-        m_besitzerErneuern = false;
+    if (m_spaeterMelden && event->type() == QEvent::Expose && objekt == windowHandle()) {
+        m_spaeterMelden = false;
         objekt->removeEventFilter(this);
-        BesitzerErneuern(*this);
+        BesitzerNachtragen(*this, *parentWidget());
     }
     return QWidget::eventFilter(objekt, event);
 }

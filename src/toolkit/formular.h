@@ -35,8 +35,8 @@ public:
     virtual void Load() {}
 
     // Shows the window without blocking, in front of its owner, and activates it. A window
-    // shown while its owner is not (the start-up's) is neither activated nor raised: the
-    // owner, shown next, is activated, and the windows it owns are put in front of it.
+    // shown while its owner is not on the screen yet (the start-up's) is not activated: the
+    // owner is the one window activated at start-up.
     void Show();
     bool Visible() const { return isVisible(); }
     // Hidden, an owned window that had the keyboard activates its owner.
@@ -56,15 +56,16 @@ protected:
     void anordnen();
 
 private:
-    // Before the window is shown: its place, its native window made after its owner's, the
-    // owner hint. Answers whether it has been shown before.
-    bool vorbereiten();
+    // Before the window is shown: its place, its native window made after its owner's and, if
+    // melden, the owner hint. Answers whether it has been shown before.
+    bool vorbereiten(bool melden);
     // Makes the native window, with the program's icon and the form's colour behind it.
     void fensterAnlegen();
     // Tells the window system that the owner (the parent widget) owns this window.
     void besitzerMelden();
-    // Shown as an owner: tells the window system again whose the shown owned windows are.
-    void besitzerErneuern();
+    // Names the owner to the window system once the window, shown before it was, is first
+    // exposed.
+    void nachErsterAnsichtMelden();
     // Just hidden: hands the keyboard to the owner where it would go nowhere.
     void tastaturAbgeben();
 
@@ -72,7 +73,7 @@ private:
     QMenuBar *m_menueleiste = nullptr;
     Flaeche *m_flaeche;
     bool m_angeordnet = false;
-    bool m_besitzerErneuern = false;
+    bool m_spaeterMelden = false;
     bool m_gezeigt = false;
 };
 
