@@ -42,7 +42,7 @@ public:
     ~FokusZurueck()
     {
         QWidget *fenster = m_fenster && m_fenster->isVisible() ? m_fenster.data() : Hauptfenster();
-        if (fenster && FensterPlatzierbar())
+        if (fenster && FensterPlatzierbar() && QApplication::activeWindow() != fenster)
             fenster->activateWindow();
     }
     FokusZurueck(const FokusZurueck &) = delete;
