@@ -11,10 +11,9 @@ namespace farbfuchs {
 
 void Farbfuchs::Starten()
 {
-    // The board comes onto the screen first and the windows it owns after it, each in front
-    // of the one before: so every window system stacks them, also one that puts each newly
-    // mapped window on top whatever the program asks (weston's XWayland). Nothing is painted
-    // before Load has returned.
+    // The board comes onto the screen first and the windows it owns after it, in front of it
+    // also where the window manager puts each newly mapped window on top whatever the program
+    // asks (weston's XWayland). Nothing is painted before Load has returned.
     Show();
     Load();
 }

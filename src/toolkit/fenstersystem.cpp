@@ -36,26 +36,6 @@ void BesitzerMelden(QWidget &fenster, QWidget &besitzer)
         eigen->setTransientParent(von);
 }
 
-void BesitzerNachtragen(QWidget &fenster, QWidget &besitzer)
-{
-    BesitzerMelden(fenster, besitzer);
-    xcb_connection_t *verbindung = XVerbindung();
-    if (!verbindung)
-        return;
-    // Qt writes the hint only as it maps a window.
-    const xcb_window_t von = besitzer.window()->winId();
-    xcb_change_property(verbindung, XCB_PROP_MODE_REPLACE, fenster.winId(), XCB_ATOM_WM_TRANSIENT_FOR,
-                        XCB_ATOM_WINDOW, 32, 1, &von);
-    // In front of the owner, and the owner's other shown windows in the order they were made:
-    // a window manager that stacked them as unrelated windows may have put the owner above.
-    const auto kinder = besitzer.window()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    for (QWidget *kind : kinder) {
-        if (kind->isWindow() && kind->isVisible())
-            kind->raise();
-    }
-    xcb_flush(verbindung);
-}
-
 QWidget *Hauptfenster()
 {
     if (QWidget *aktiv = QApplication::activeWindow()) {

@@ -21,10 +21,6 @@ void PlattformWaehlen();
 // once both have their native windows.
 void BesitzerMelden(QWidget &fenster, QWidget &besitzer);
 
-// The same for a window already on the screen (X): the hint is written anew, and the owner's
-// shown windows are raised in the order they were made.
-void BesitzerNachtragen(QWidget &fenster, QWidget &besitzer);
-
 // The program's main window: the visible top-level window that no other owns. Boxes are
 // owned by it. None while no such window is shown.
 QWidget *Hauptfenster();

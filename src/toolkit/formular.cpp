@@ -52,15 +52,15 @@ void Formular::anordnen()
     m_angeordnet = true;
 }
 
-bool Formular::vorbereiten(bool melden)
+bool Formular::vorbereiten()
 {
-    // The owner's native window first: the window can name it to the window system, and where
-    // no window manager stacks the windows, a window lies in front of those made before it.
+    // The owner's native window first: the window names it to the window system as it is
+    // mapped, and where no window manager stacks the windows, a window lies in front of those
+    // made before it.
     if (auto *besitzer = qobject_cast<Formular *>(parentWidget() ? parentWidget()->window() : nullptr))
         besitzer->fensterAnlegen();
     fensterAnlegen();
-    if (melden)
-        besitzerMelden();
+    besitzerMelden();
     return std::exchange(m_gezeigt, true);
 }
 
@@ -85,19 +85,13 @@ void Formular::Show()
     // Shown while its owner is not on the screen yet (the picker and the question, which the
     // start-up shows right after the board), a window comes up without asking to be activated,
     // which Qt tells the window system as it makes the native window: the owner is the one
-    // window activated. On X it is named as owned only once it is mapped: a window manager may
-    // place a window that is owned as it is mapped by its owner's place, not its own (weston's
-    // XWayland does), and keeps it in front of its owner once told (BesitzerNachtragen).
+    // window activated at start-up.
     QWidget *besitzer = parentWidget() ? parentWidget()->window() : nullptr;
     const bool imAnlauf = besitzer && !(besitzer->windowHandle() && besitzer->windowHandle()->isExposed());
     if (imAnlauf && !testAttribute(Qt::WA_WState_Created))
         setAttribute(Qt::WA_ShowWithoutActivating);
-    const bool spaeterMelden = imAnlauf && FensterPlatzierbar();
-    const bool schonGezeigt = vorbereiten(!spaeterMelden);
-    const bool warSichtbar = isVisible();
+    const bool schonGezeigt = vorbereiten();
     QWidget::setVisible(true);
-    if (spaeterMelden && !warSichtbar)
-        nachErsterAnsichtMelden();
     if (imAnlauf)
         return;
     // A Wayland compositor stacks and activates windows itself.
@@ -115,7 +109,7 @@ void Formular::Show()
 void Formular::setVisible(bool sichtbar)
 {
     if (sichtbar)
-        vorbereiten(true);
+        vorbereiten();
     const bool warSichtbar = isVisible();
     QWidget::setVisible(sichtbar);
     if (!sichtbar && warSichtbar)
@@ -134,29 +128,6 @@ void Formular::tastaturAbgeben()
     QWidget *aktiv = QApplication::activeWindow();
     if (!aktiv || aktiv == this || aktiv == besitzer)
         besitzer->SetFocus();
-}
-
-void Formular::nachErsterAnsichtMelden()
-{
-    // Exposed, the window is mapped by the window manager, if there is one: it has read the
-    // window's place by then.
-    QWindow *w = windowHandle();
-    if (w->isExposed()) {
-        BesitzerNachtragen(*this, *parentWidget());
-        return;
-    }
-    m_spaeterMelden = true;
-    w->installEventFilter(this);
-}
-
-bool Formular::eventFilter(QObject *objekt, QEvent *event)
-{
-    if (m_spaeterMelden && event->type() == QEvent::Expose && objekt == windowHandle()) {
-        m_spaeterMelden = false;
-        objekt->removeEventFilter(this);
-        BesitzerNachtragen(*this, *parentWidget());
-    }
-    return QWidget::eventFilter(objekt, event);
 }
 
 void Formular::besitzerMelden()

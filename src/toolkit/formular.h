@@ -50,22 +50,18 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *objekt, QEvent *event) override;
     // Puts menu bar and client area in place and the window at its screen position; call once
     // the menus exist.
     void anordnen();
 
 private:
-    // Before the window is shown: its place, its native window made after its owner's and, if
-    // melden, the owner hint. Answers whether it has been shown before.
-    bool vorbereiten(bool melden);
+    // Before the window is shown: its place, its native window made after its owner's, the
+    // owner hint. Answers whether it has been shown before.
+    bool vorbereiten();
     // Makes the native window, with the program's icon and the form's colour behind it.
     void fensterAnlegen();
     // Tells the window system that the owner (the parent widget) owns this window.
     void besitzerMelden();
-    // Names the owner to the window system once the window, shown before it was, is first
-    // exposed.
-    void nachErsterAnsichtMelden();
     // Just hidden: hands the keyboard to the owner where it would go nowhere.
     void tastaturAbgeben();
 
@@ -73,7 +69,6 @@ private:
     QMenuBar *m_menueleiste = nullptr;
     Flaeche *m_flaeche;
     bool m_angeordnet = false;
-    bool m_spaeterMelden = false;
     bool m_gezeigt = false;
 };
 
