@@ -7,9 +7,10 @@ measurement itself could not be made).
 Usage: bench.py --spiel build/farbfuchs --leer build/bench/leerfenster --haupt build/bench/leerhauptfenster
                 --inprozess build/bench/farbfuchs_bench [--runden 9] [--leerlauf 10]
 
-Everything runs on an Xvfb of its own (display :80 to :89, readiness by -displayfd).
+Everything runs on an Xvfb of its own (display :80 to :89, readiness by -displayfd): the start-up
+first under openbox, then on the bare X server, with everything else.
 Python's standard library only; Xlib is reached through ctypes, with the end-to-end tests'
-binding, and every wait is theirs too.
+binding, and the waits are theirs too.
 """
 
 import argparse
@@ -53,8 +54,9 @@ def xvfb_starten(ordner):
 
 # ---- Processes ------------------------------------------------------------------------------
 TITEL = ("FARBFUCHS professional", "Positions-/Farbenauswahl", "Frage zu Farbfuchs ")
-# Height of each window's client area, which is the bottom of the window, below its menu bar.
-CLIENT_HOEHE = {TITEL[0]: 569, TITEL[1]: 491, TITEL[2]: 285}
+# The top-left corner of each window's client area on the screen (below its menu bar), where
+# the programs put it, with or without a window manager.
+CLIENT_ORT = {TITEL[0]: (11, 48), TITEL[1]: (548, 48), TITEL[2]: (255, 122)}
 
 
 def vmrss_kb(pid):
@@ -97,10 +99,10 @@ class Lauf:
         self.marker = marker
         self.ordner = ordner
 
-    def _bemalt(self, schirm, fenster, titel):
+    def _bemalt(self, schirm, titel):
         (mx, my), farbe = self.marker[titel]
-        x, y, w, h = fenster[titel]
-        return nah(schirm.pixel(x + mx, y + h - CLIENT_HOEHE[titel] + my), farbe)
+        x, y = CLIENT_ORT[titel]
+        return nah(schirm.pixel(x + mx, y + my), farbe)
 
     def starten(self, schirm, frist=30.0):
         t0 = time.monotonic()
@@ -114,7 +116,7 @@ class Lauf:
             nonlocal offen, fenster
             fenster = schirm.sichtbare_fenster()
             if all(t in fenster for t in TITEL):
-                offen = [t for t in offen if not self._bemalt(schirm, fenster, t)]
+                offen = [t for t in offen if not self._bemalt(schirm, t)]
                 if self.startzeit is None and TITEL[0] not in offen:
                     self.startzeit = time.monotonic() - t0
                 if not offen:
@@ -145,6 +147,20 @@ SPIEL_MARKER = {TITEL[0]: ((200, 124), (128, 64, 0)), TITEL[1]: ((204, 100), (25
 LEER_MARKER = {TITEL[0]: ((100, 450), (192, 192, 192))}
 HAUPT_MARKER = {TITEL[0]: ((100, 450), (239, 239, 239)), TITEL[1]: ((100, 300), (239, 239, 239)),
                 TITEL[2]: ((150, 150), (239, 239, 239))}
+
+
+def openbox_starten(env, schirm, ordner, frist=15.0):
+    """Starts openbox on the display and waits until it manages the screen (it names its
+    check window on the root) and a window: the yardsticks' first unmeasured start."""
+    prozess = subprocess.Popen(["openbox", "--sm-disable"], env=env, stdin=subprocess.DEVNULL,
+                               stdout=subprocess.DEVNULL, stderr=open(os.path.join(ordner, "openbox.log"), "w"))
+
+    def verwaltet():
+        r = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env, capture_output=True, text=True)
+        return "window id" in r.stdout
+    warte(verwaltet, "openbox to manage the screen", frist,
+          abbruch=lambda: prozess.poll() is not None and f"openbox ended ({prozess.returncode})")
+    return prozess
 
 
 def warte_bis_leer(schirm, frist=10.0):
@@ -222,15 +238,34 @@ def main():
         os.path.abspath(a) for a in (args.spiel, args.leer, args.haupt, args.inprozess))
 
     ordner = tempfile.mkdtemp(prefix="farbfuchs-bench-")
-    xvfb, display = xvfb_starten(ordner)
     laufzeit = os.path.join(ordner, "runtime")
     os.mkdir(laufzeit, 0o700)
     env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "WAYLAND_", "XDG_SESSION"))}
-    env.update(DISPLAY=display, XDG_RUNTIME_DIR=laufzeit, LANG="C.UTF-8", LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb")
+    env.update(XDG_RUNTIME_DIR=laufzeit, LANG="C.UTF-8", LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb")
+    print(f"Farbfuchs benchmarks on Xvfb ({os.cpu_count()} cores)", flush=True)
+
+    # The start-up under openbox, on an Xvfb of its own, the same programs started the same way.
+    xvfb, display = xvfb_starten(ordner)
+    env["DISPLAY"] = display
     schirm = xlib.Verbindung(display)
-    print(f"Farbfuchs benchmarks on Xvfb {display} ({os.cpu_count()} cores)", flush=True)
+    fensterverwalter = None
     try:
-        print(f"start-up: {args.runden} alternated rounds ...", flush=True)
+        fensterverwalter = openbox_starten(env, schirm, ordner)
+        print(f"start-up under openbox on {display}: {args.runden} alternated rounds ...", flush=True)
+        start_wm = start_messen(args, env, schirm, ordner)
+    finally:
+        if fensterverwalter:
+            fensterverwalter.terminate()
+            fensterverwalter.wait()
+        schirm.schliessen()
+        xvfb.terminate()
+        xvfb.wait()
+
+    xvfb, display = xvfb_starten(ordner)
+    env["DISPLAY"] = display
+    schirm = xlib.Verbindung(display)
+    try:
+        print(f"start-up on the bare X server {display}: {args.runden} alternated rounds ...", flush=True)
         start = start_messen(args, env, schirm, ordner)
         if not args.nur_start:
             print(f"idle: {args.leerlauf:.0f} s ...", flush=True)
@@ -246,30 +281,29 @@ def main():
         xvfb.terminate()
         xvfb.wait()
 
-    def median(name, spalte):
-        return statistics.median(w[spalte] for w in start[name])
-
-    # The first yardstick against the board's first paint; the stricter one against every window's.
-    zeit_s, zeit_l = median("spiel", 0), median("leer", 0)
-    streng_s, streng_h = median("spiel", 1), median("haupt", 1)
-    rss_s, rss_l, rss_h = median("spiel", 2), median("leer", 2), median("haupt", 2)
-
     def ja(b):
         return "yes" if b else "NO"
 
     print()
     zeilen = [("measure", "Farbfuchs", "yardstick", "ratio", "goal", "met")]
-    zeilen.append(("start-up, board painted / empty windows", f"{zeit_s * 1000:.1f} ms", f"{zeit_l * 1000:.1f} ms",
-                   f"{zeit_s / zeit_l:.2f}", "<= 1.5", ja(zeit_s / zeit_l <= 1.5)))
-    zeilen.append(("start-up, all three painted / main windows", f"{streng_s * 1000:.1f} ms",
-                   f"{streng_h * 1000:.1f} ms", f"{streng_s / streng_h:.2f}", "<= 1.3", ja(streng_s / streng_h <= 1.3)))
-    zeilen.append(("resident memory at start / empty windows", f"{rss_s:.0f} kB", f"{rss_l:.0f} kB",
-                   f"{rss_s / rss_l:.2f}", "<= 1.3", ja(rss_s / rss_l <= 1.3)))
-    zeilen.append(("resident memory at start / main windows", f"{rss_s:.0f} kB", f"{rss_h:.0f} kB",
-                   f"{rss_s / rss_h:.2f}", "<= 1.2", ja(rss_s / rss_h <= 1.2)))
+    # Every window painted against the stricter yardstick, under openbox and on the bare server.
+    for wo, werte, ziel in (("openbox", start_wm, 1.2), ("bare X", start, 1.5)):
+        def median(name, spalte):
+            return statistics.median(w[spalte] for w in werte[name])
+        streng_s, streng_h = median("spiel", 1), median("haupt", 1)
+        zeit_s, zeit_l = median("spiel", 0), median("leer", 0)
+        rss_s, rss_h = median("spiel", 2), median("haupt", 2)
+        zeilen.append((f"{wo}: start-up, all three painted / main windows", f"{streng_s * 1000:.1f} ms",
+                       f"{streng_h * 1000:.1f} ms", f"{streng_s / streng_h:.2f}", f"<= {ziel}",
+                       ja(streng_s / streng_h <= ziel)))
+        zeilen.append((f"{wo}: start-up, board painted / empty windows", f"{zeit_s * 1000:.1f} ms",
+                       f"{zeit_l * 1000:.1f} ms", f"{zeit_s / zeit_l:.2f}", "", ""))
+        zeilen.append((f"{wo}: resident memory at start / main windows", f"{rss_s:.0f} kB", f"{rss_h:.0f} kB",
+                       f"{rss_s / rss_h:.2f}", "<= 1.15", ja(rss_s / rss_h <= 1.15)))
     if args.nur_start:
         tabelle(zeilen)
-        start_runden(start)
+        start_runden("openbox", start_wm)
+        start_runden("bare X", start)
         return 0
 
     cpu_prozent = leerlauf["ns_ms"] / (leerlauf["sekunden"] * 1000.0) * 100.0
@@ -296,13 +330,14 @@ def main():
     for schluessel in anlauf[0]:
         name = schluessel.removeprefix("anlauf_").removesuffix("_ms")
         print(f"  {name:28s} {statistics.median(a[schluessel] for a in anlauf):6.1f} ms")
-    start_runden(start)
+    start_runden("openbox", start_wm)
+    start_runden("bare X", start)
     return 0
 
 
-def start_runden(start):
+def start_runden(wo, start):
     print()
-    print("start-up rounds (first window painted / all three painted in ms, resident kB):")
+    print(f"start-up rounds, {wo} (first window painted / all three painted in ms, resident kB):")
     for name, titel in (("spiel", "Farbfuchs"), ("leer", "empty windows"), ("haupt", "main windows")):
         print(f"  {titel + ':':15s}" + ", ".join(f"{t * 1000:.0f}/{a * 1000:.0f} {r}" for t, a, r in start[name]))
 

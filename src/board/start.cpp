@@ -27,10 +27,11 @@ void Farbfuchs::Starten()
         disconnect(m_begruessung);
         Ansagen(Fragetext + QLatin1Char(' ') + Orientierung);
     });
-    Load();
-    // The board paints ahead while its window is shown and the others are painted.
-    flaeche().vorzeichnen();
+    // The board comes onto the screen first and the windows it owns after it, each in front
+    // of the one before, also where a window system puts each newly mapped window on top
+    // whatever the program asks. Nothing is painted before Load has returned.
     Show();
+    Load();
 }
 
 void Farbfuchs::Load()

@@ -13,20 +13,6 @@
 
 namespace farbfuchs {
 
-void Element::setVisible(bool sichtbar)
-{
-    if (m_sichtbar != sichtbar) {
-        vorAenderung();
-        m_sichtbar = sichtbar;
-        neuMalen();
-    }
-}
-
-void Element::vorAenderung() const
-{
-    m_flaeche.vorAenderung(bereich());
-}
-
 void Element::neuMalen() const
 {
     m_flaeche.update(bereich());
@@ -51,11 +37,6 @@ void Figur::setFillStyle(int stil)
 void Figur::setBorderColor(std::uint32_t farbe)
 {
     if (aendern(m_borderColor, farbe))
-        neuMalen();
-}
-void Figur::setBorderWidth(int breite)
-{
-    if (aendern(m_borderWidth, breite))
         neuMalen();
 }
 void Figur::setBorderStyle(int stil)
@@ -85,7 +66,7 @@ namespace {
 // that malen reads, but not where it stands.
 using Kreisaussehen = std::tuple<int, int, std::uint32_t, int, std::uint32_t, int, int, std::uint32_t, int, QString>;
 // Set while malen draws a look into its image.
-thread_local bool aussehenZeichnen = false;
+bool aussehenZeichnen = false;
 } // namespace
 
 bool Figur::ausVorrat(QPainter &p) const
@@ -97,8 +78,7 @@ bool Figur::ausVorrat(QPainter &p) const
     if (m_form != Kreis || aussehenZeichnen || t.type() > QTransform::TxTranslate || t.dx() != std::trunc(t.dx())
         || t.dy() != std::trunc(t.dy()))
         return false;
-    // One set per thread: the board may be painted ahead on a worker thread.
-    thread_local std::map<Kreisaussehen, QImage> vorrat;
+    static std::map<Kreisaussehen, QImage> vorrat;
     const Kreisaussehen aussehen{m_rechteck.width(), m_rechteck.height(), m_fillColor, m_fillStyle, m_borderColor,
                                  m_borderWidth, m_borderStyle, m_backColor, m_backStyle, m_farbmarke};
     auto it = vorrat.find(aussehen);

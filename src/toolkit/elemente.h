@@ -29,9 +29,6 @@ public:
     // The pixels the item may touch, in the surface's coordinates.
     virtual QRect bereich() const = 0;
 
-    bool Visible() const { return m_sichtbar; }
-    void setVisible(bool sichtbar);
-
 protected:
     void neuMalen() const;
     // Sets a property; answers whether it changed.
@@ -40,17 +37,12 @@ protected:
     {
         if (feld == wert)
             return false;
-        vorAenderung();
         feld = wert;
         return true;
     }
 
 private:
-    // Before any change: a picture of the surface being painted ahead must not show the old look.
-    void vorAenderung() const;
-
     Flaeche &m_flaeche;
-    bool m_sichtbar = true;
 };
 
 // Shape: a rectangle or a circle (the largest one that fits, centred in its box).
@@ -65,7 +57,6 @@ public:
     void malen(QPainter &p) const override;
     QRect bereich() const override { return m_rechteck; }
     QRect rechteck() const { return m_rechteck; }
-    Form Shape() const { return m_form; }
 
     std::uint32_t FillColor() const { return m_fillColor; }
     void setFillColor(Farbwert wert);
@@ -74,7 +65,6 @@ public:
     std::uint32_t BorderColor() const { return m_borderColor; }
     void setBorderColor(std::uint32_t farbe);
     int BorderWidth() const { return m_borderWidth; }
-    void setBorderWidth(int breite);
     // BorderStyle 0 draws no rim.
     void setBorderStyle(int stil);
     std::uint32_t BackColor() const { return m_backColor; }
@@ -113,7 +103,6 @@ public:
 
     void malen(QPainter &p) const override;
     QRect bereich() const override;
-    QLine linie() const { return m_linie; }
     std::uint32_t BorderColor() const { return m_farbe; }
     int BorderWidth() const { return m_breite; }
 

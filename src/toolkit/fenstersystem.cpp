@@ -7,14 +7,9 @@
 
 #include <xcb/xcb.h>
 
-#include <cstdlib>
-
 namespace farbfuchs {
 
 namespace {
-// Marks a window shown while its owner was not.
-constexpr const char *VorBesitzerGezeigt = "farbfuchsVorBesitzerGezeigt";
-
 // The connection to the X server; none on other platforms (offscreen among them may answer
 // for X too, without a connection).
 xcb_connection_t *XVerbindung()
@@ -35,50 +30,10 @@ void PlattformWaehlen()
 
 void BesitzerMelden(QWidget &fenster, QWidget &besitzer)
 {
-    // A window first shown after its owner gets the owner from Qt itself; one shown before
-    // it gets it when the owner is shown (BesitzerErneuern).
-    QWidget *oben = besitzer.window();
-    QWindow *von = oben->windowHandle();
+    QWindow *von = besitzer.window()->windowHandle();
     QWindow *eigen = fenster.windowHandle();
     if (von && eigen && eigen->transientParent() != von)
         eigen->setTransientParent(von);
-    // Shown before its owner, the window cannot name it to the window system yet.
-    fenster.setProperty(VorBesitzerGezeigt, !oben->isVisible());
-}
-
-void BesitzerErneuern(QWidget &besitzer)
-{
-    QWindow *besitzerFenster = besitzer.windowHandle();
-    if (!besitzer.isWindow() || !besitzerFenster)
-        return;
-    xcb_connection_t *verbindung = XVerbindung();
-    const bool fensterverwalter = verbindung && !XOhneFensterverwalter();
-    const auto kinder = besitzer.findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    for (QWidget *kind : kinder) {
-        QWindow *eigen = kind->windowHandle();
-        if (!kind->isWindow() || !kind->isVisible() || !eigen)
-            continue;
-        if (eigen->transientParent() != besitzerFenster)
-            eigen->setTransientParent(besitzerFenster);
-        // A Wayland toplevel learns its parent only when it is mapped.
-        if (kind->property(VorBesitzerGezeigt).toBool() && !FensterPlatzierbar()) {
-            kind->setVisible(false);
-            kind->setVisible(true);
-        }
-        kind->setProperty(VorBesitzerGezeigt, false);
-        if (!verbindung)
-            continue;
-        const xcb_window_t von = besitzer.winId();
-        // The same value again: the change is what the window manager reads.
-        xcb_change_property(verbindung, XCB_PROP_MODE_REPLACE, kind->winId(), XCB_ATOM_WM_TRANSIENT_FOR,
-                            XCB_ATOM_WINDOW, 32, 1, &von);
-        // Activated as it was mapped, the owner went above the windows the window manager did
-        // not know as its own yet: they go back in front of it.
-        if (fensterverwalter)
-            kind->raise();
-    }
-    if (verbindung)
-        xcb_flush(verbindung);
 }
 
 QWidget *Hauptfenster()
@@ -102,24 +57,16 @@ bool FensterPlatzierbar()
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-bool XOhneFensterverwalter()
+void HintergrundMelden(QWidget &fenster, const QColor &farbe)
 {
-    // Asked once: what it decides is how the start-up windows are stacked, and each question is
-    // a trip to the X server while they are shown.
-    static const bool ohne = [] {
-        xcb_connection_t *verbindung = XVerbindung();
-        if (!verbindung)
-            return false;
-        // A window manager, whichever, redirects the root window's substructure to itself; the
-        // root's attributes name the events any client has asked for there.
-        const xcb_window_t wurzel = xcb_setup_roots_iterator(xcb_get_setup(verbindung)).data->root;
-        xcb_get_window_attributes_reply_t *antwort =
-            xcb_get_window_attributes_reply(verbindung, xcb_get_window_attributes(verbindung, wurzel), nullptr);
-        const bool keiner = antwort && !(antwort->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
-        std::free(antwort);
-        return keiner;
-    }();
-    return ohne;
+    xcb_connection_t *verbindung = XVerbindung();
+    if (!verbindung || !fenster.windowHandle())
+        return;
+    // Qt makes its windows without a background: until the first paint arrives a window shows
+    // whatever lay there before, black on a fresh screen. The pixel as a screen of 24-bit true
+    // colour (every X desktop's) takes it.
+    const quint32 pixel = farbe.rgb() & 0xFFFFFF;
+    xcb_change_window_attributes(verbindung, fenster.winId(), XCB_CW_BACK_PIXEL, &pixel);
 }
 
 } // namespace farbfuchs

@@ -17,14 +17,9 @@ void PlattformWaehlen();
 
 // Marks a top-level window as owned by another (WM_TRANSIENT_FOR on X, the parent of an
 // xdg-toplevel on Wayland): the window manager keeps it in front of its owner, minimises it
-// with the owner and gives it no taskbar entry of its own. Call before the window is shown;
-// while the owner has no native window yet, BesitzerErneuern completes it.
+// with the owner and gives it no taskbar entry of its own. Call before the window is shown,
+// once both have their native windows.
 void BesitzerMelden(QWidget &fenster, QWidget &besitzer);
-
-// Says again, for each shown window that the owner owns, whose it is: call when the owner
-// has been shown. An X window manager ignores the hint of a window shown before its owner
-// (the start-up shows the owned windows first) until it is set anew.
-void BesitzerErneuern(QWidget &besitzer);
 
 // The program's main window: the visible top-level window that no other owns. Boxes are
 // owned by it. None while no such window is shown.
@@ -33,8 +28,9 @@ QWidget *Hauptfenster();
 // Whether windows can be placed and activated by the program (false on native Wayland).
 bool FensterPlatzierbar();
 
-// Whether the program runs on an X display that no window manager stacks: there a window lies
-// in front of every window made before it. Answered as at the first question, the start-up.
-bool XOhneFensterverwalter();
+// The colour the window system fills the window with wherever the program has not painted it
+// yet (on X the window's background pixel; elsewhere nothing). Call once the native window
+// exists.
+void HintergrundMelden(QWidget &fenster, const QColor &farbe);
 
 } // namespace farbfuchs

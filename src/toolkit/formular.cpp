@@ -8,6 +8,8 @@
 #include <QCloseEvent>
 #include <QWindow>
 
+#include <utility>
+
 namespace farbfuchs {
 
 Formular::Formular(QWidget *besitzer, const Entwurf &entwurf)
@@ -52,18 +54,14 @@ void Formular::anordnen()
 
 bool Formular::vorbereiten()
 {
-    const bool heben = m_gezeigt || !XOhneFensterverwalter();
-    // Where no window manager stacks the windows, a window lies in front of those made before
-    // it: an owner shown after its windows (the board after the start-up windows) is made
-    // first, so that they lie in front of it without being raised.
-    if (!heben) {
-        if (auto *besitzer = qobject_cast<Formular *>(parentWidget() ? parentWidget()->window() : nullptr))
-            besitzer->fensterAnlegen();
-    }
+    // The owner's native window first: the window names it to the window system as it is
+    // mapped, and where no window manager stacks the windows, a window lies in front of those
+    // made before it.
+    if (auto *besitzer = qobject_cast<Formular *>(parentWidget() ? parentWidget()->window() : nullptr))
+        besitzer->fensterAnlegen();
     fensterAnlegen();
     besitzerMelden();
-    m_gezeigt = true;
-    return heben;
+    return std::exchange(m_gezeigt, true);
 }
 
 void Formular::fensterAnlegen()
@@ -73,6 +71,8 @@ void Formular::fensterAnlegen()
     if (testAttribute(Qt::WA_WState_Created))
         return;
     create();
+    // Until its first paint reaches the screen, the window shows its form's colour.
+    HintergrundMelden(*this, m_flaeche->farbe());
     // A window made with an icon hands it to the window system twice, every size converted
     // anew each time. The start-up windows are made before the program has its icon and get it
     // once they exist; windows made later take the program's as they are made.
@@ -82,31 +82,25 @@ void Formular::fensterAnlegen()
 
 void Formular::Show()
 {
-    const bool heben = vorbereiten();
-    const bool warSichtbar = isVisible();
+    // Shown while its owner is not on the screen yet (the picker and the question, which the
+    // start-up shows right after the board), a window comes up without asking to be activated,
+    // which Qt tells the window system as it makes the native window: the owner is the one
+    // window activated at start-up.
+    QWidget *besitzer = parentWidget() ? parentWidget()->window() : nullptr;
+    const bool imAnlauf = besitzer && !(besitzer->windowHandle() && besitzer->windowHandle()->isExposed());
+    if (imAnlauf && !testAttribute(Qt::WA_WState_Created))
+        setAttribute(Qt::WA_ShowWithoutActivating);
+    const bool schonGezeigt = vorbereiten();
     QWidget::setVisible(true);
-    if (!warSichtbar && !parentWidget())
-        besitzerErneuern();
+    if (imAnlauf)
+        return;
     // A Wayland compositor stacks and activates windows itself.
     if (!FensterPlatzierbar())
         return;
-    // To the front where it may not be there yet (vorbereiten).
-    if (heben)
+    // Mapped for the first time, a window lies in front of the others; shown again, it may not.
+    if (schonGezeigt)
         raise();
-    // Where it need not be raised either, a window shown before its owner leaves the activation
-    // to the owner, shown next.
-    if (!heben && parentWidget() && !parentWidget()->window()->isVisible())
-        return;
     activateWindow();
-    // The windows it owns stay in front of it, also where the window manager does not yet know
-    // them as its own (BesitzerErneuern) and would put the activated owner above them.
-    if (heben) {
-        const auto kinder = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-        for (QWidget *kind : kinder) {
-            if (kind->isWindow() && kind->isVisible())
-                kind->raise();
-        }
-    }
     // Hiding took the keyboard focus away; shown again, the control that had it gets it back.
     if (QWidget *fokus = focusWidget(); fokus && QApplication::activeWindow() == this && !fokus->hasFocus())
         fokus->setFocus(Qt::ActiveWindowFocusReason);
@@ -118,34 +112,22 @@ void Formular::setVisible(bool sichtbar)
         vorbereiten();
     const bool warSichtbar = isVisible();
     QWidget::setVisible(sichtbar);
-    if (sichtbar && !warSichtbar && !parentWidget())
-        besitzerErneuern();
+    if (!sichtbar && warSichtbar)
+        tastaturAbgeben();
 }
 
-void Formular::besitzerErneuern()
+void Formular::tastaturAbgeben()
 {
-    // The window manager links owned windows to this one only once it manages it, which it has
-    // done when the window is first exposed: the hints are said again then.
-    QWindow *w = windowHandle();
-    if (!w || m_besitzerErneuern)
+    // Hidden, an owned window that had the keyboard hands it to its owner; without a window
+    // manager nothing else would, and the keyboard would go nowhere. The click that hid it may
+    // have asked for its activation a moment before, not yet reported back: the owner is
+    // activated also while the program has no active window or the owner is the one.
+    auto *besitzer = qobject_cast<Formular *>(parentWidget() ? parentWidget()->window() : nullptr);
+    if (!besitzer || !besitzer->isVisible())
         return;
-    // Some platforms expose the window while it is being shown.
-    if (w->isExposed()) {
-        BesitzerErneuern(*this);
-        return;
-    }
-    m_besitzerErneuern = true;
-    w->installEventFilter(this);
-}
-
-bool Formular::eventFilter(QObject *objekt, QEvent *event)
-{
-    if (m_besitzerErneuern && event->type() == QEvent::Expose && objekt == windowHandle()) {
-        m_besitzerErneuern = false;
-        objekt->removeEventFilter(this);
-        BesitzerErneuern(*this);
-    }
-    return QWidget::eventFilter(objekt, event);
+    QWidget *aktiv = QApplication::activeWindow();
+    if (!aktiv || aktiv == this || aktiv == besitzer)
+        besitzer->SetFocus();
 }
 
 void Formular::besitzerMelden()

@@ -34,9 +34,12 @@ public:
     // Runs every time the window is created.
     virtual void Load() {}
 
-    // Shows the window without blocking, brings it to the front and activates it.
+    // Shows the window without blocking, in front of its owner, and activates it. A window
+    // shown while its owner is not on the screen yet (the start-up's) is not activated: the
+    // owner is the one window activated at start-up.
     void Show();
     bool Visible() const { return isVisible(); }
+    // Hidden, an owned window that had the keyboard activates its owner.
     void setVisible(bool sichtbar) override;
     bool Enabled() const { return isEnabled(); }
     void SetFocus();
@@ -47,28 +50,25 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *objekt, QEvent *event) override;
     // Puts menu bar and client area in place and the window at its screen position; call once
     // the menus exist.
     void anordnen();
 
 private:
-    // Before the window is shown: its place, its native window, the owner hint. Answers whether
-    // showing it must raise it: always once it has been shown; the first time not on an X
-    // display without a window manager.
+    // Before the window is shown: its place, its native window made after its owner's, the
+    // owner hint. Answers whether it has been shown before.
     bool vorbereiten();
-    // Makes the native window, with the program's icon.
+    // Makes the native window, with the program's icon and the form's colour behind it.
     void fensterAnlegen();
     // Tells the window system that the owner (the parent widget) owns this window.
     void besitzerMelden();
-    // Shown as an owner: tells the window system again whose the shown owned windows are.
-    void besitzerErneuern();
+    // Just hidden: hands the keyboard to the owner where it would go nowhere.
+    void tastaturAbgeben();
 
     Entwurf m_entwurf;
     QMenuBar *m_menueleiste = nullptr;
     Flaeche *m_flaeche;
     bool m_angeordnet = false;
-    bool m_besitzerErneuern = false;
     bool m_gezeigt = false;
 };
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace farbfuchs {
@@ -31,6 +32,26 @@ void TextAnsagenMit(QMessageBox &box, QPushButton *knopf)
         text->setBuddy(knopf);
 }
 
+// Closed, a box hands the keyboard back to the window that opened it (the main window if none
+// was active or it has gone): without a window manager nothing else would, and the keyboard
+// would go nowhere until the player clicks.
+class FokusZurueck
+{
+public:
+    FokusZurueck() : m_fenster(QApplication::activeWindow()) {}
+    ~FokusZurueck()
+    {
+        QWidget *fenster = m_fenster && m_fenster->isVisible() ? m_fenster.data() : Hauptfenster();
+        if (fenster && FensterPlatzierbar() && QApplication::activeWindow() != fenster)
+            fenster->activateWindow();
+    }
+    FokusZurueck(const FokusZurueck &) = delete;
+    FokusZurueck &operator=(const FokusZurueck &) = delete;
+
+private:
+    QPointer<QWidget> m_fenster;
+};
+
 } // namespace
 
 QString QtDialoge::Zeilen(QString prompt)
@@ -43,6 +64,7 @@ QString QtDialoge::Zeilen(QString prompt)
 
 int QtDialoge::MsgBox(const QString &prompt, int stil, const QString &titel)
 {
+    const FokusZurueck zurueck;
     // Owned by the main window, like the program's other windows: the window manager keeps it
     // in front of the board and its owned windows.
     QMessageBox box(Hauptfenster());
@@ -78,6 +100,7 @@ int QtDialoge::MsgBox(const QString &prompt, int stil, const QString &titel)
 
 QString QtDialoge::InputBox(const QString &prompt, Eingabe art)
 {
+    const FokusZurueck zurueck;
     QInputDialog box(Hauptfenster());
     box.setWindowTitle(Programmtitel);
     box.setLabelText(Zeilen(prompt));

@@ -2,7 +2,6 @@
 
 #include <QFontMetrics>
 #include <QHash>
-#include <QMutex>
 #include <QStringList>
 
 #include <algorithm>
@@ -31,8 +30,6 @@ QFont Schrift(Schriftart art, double punkte, bool fett, bool kursiv)
     font.setPixelSize(static_cast<int>(std::lround(punkte * 96.0 / 72.0)));
     font.setWeight(art == Schriftart::ArialBlack ? QFont::Black : (fett ? QFont::Bold : QFont::Normal));
     font.setItalic(kursiv);
-    // The face is resolved where it is first drawn: the faces only the board's labels use are
-    // resolved by the thread that paints the board ahead (Flaeche::vorzeichnen).
     return font;
 }
 
@@ -40,10 +37,7 @@ int Grundlinienausgleich(const QFont &font)
 {
     if (font.weight() != QFont::Black)
         return 0;
-    // Resolving a face's metrics is slow; the board has many labels in few fonts. The board
-    // may be painted ahead on a worker thread.
-    static QMutex sperre;
-    const QMutexLocker halten(&sperre);
+    // Resolving a face's metrics is slow; the board has many labels in few fonts.
     static QHash<QString, int> bekannt;
     const QString schluessel = font.key();
     if (const auto it = bekannt.constFind(schluessel); it != bekannt.constEnd())

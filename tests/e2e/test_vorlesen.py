@@ -109,6 +109,9 @@ class Blinder:
         self.orca.warte_gesagt(re.escape(text) + r"(?: .*)?", f"Orca to say the box's text {text!r}")
         self.taste(taste, fenster=wid)
         self.s.warte(lambda: wid not in self.s.fenster(MELDUNG), "the box to close")
+        # Closed, the box hands the keyboard back to the board: whatever Orca says about that is
+        # heard to its end before the next step, as a player listens.
+        self.orca.warte_ruhe()
 
 
 def pruefe_wertungen(gehoert, geheim):
@@ -176,7 +179,9 @@ def vorlesen(s):
         b.kachel("R")
         orca.warte_gesagt("Reihe 1 geleert")
         danach = orca.saetze[nach_nein:orca.zeiger]
-        pruefe(not any(satz.startswith("Neues Spiel") for satz in danach),
+        # A new game is announced as "Neues Spiel, Reihe 1"; Orca may name the board and its
+        # focused button ("Neues Spiel push button") as the board gets the keyboard back.
+        pruefe(not any(satz.startswith("Neues Spiel,") for satz in danach),
                f"No to Neues Spiel started a new game; Orca said {danach}")
         b.eingeben(1, rate, None)
         gehoert = {}

@@ -5,7 +5,8 @@ A window manager's close box (WM_DELETE_WINDOW), a liveness ping (_NET_WM_PING, 
 answers from its event loop), reading the CLIPBOARD (a message box copies its text there on
 Ctrl+C), binding a spare keycode to a keysym the server's keymap lacks (Udiaeresis), and for
 the benchmarks the mapped windows by title and single screen pixels, which are faster to ask
-for than a screenshot.
+for than a screenshot; for the start-up the changes of a root-window property as they happen,
+the stacking of the root's children, the keyboard focus and the root's colour.
 """
 
 import ctypes
@@ -19,7 +20,9 @@ Atom = ctypes.c_ulong
 
 CLIENT_MESSAGE = 33
 SELECTION_NOTIFY = 31
+PROPERTY_NOTIFY = 28
 STRUCTURE_NOTIFY_MASK = 1 << 17
+PROPERTY_CHANGE_MASK = 1 << 22
 ANY_PROPERTY_TYPE = 0
 
 
@@ -47,6 +50,19 @@ class _SelectionEvent(ctypes.Structure):
         ("target", Atom),
         ("property", Atom),
         ("time", ctypes.c_ulong),
+    ]
+
+
+class _PropertyEvent(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("serial", ctypes.c_ulong),
+        ("send_event", ctypes.c_int),
+        ("display", ctypes.c_void_p),
+        ("window", Window),
+        ("atom", Atom),
+        ("time", ctypes.c_ulong),
+        ("state", ctypes.c_int),
     ]
 
 
@@ -87,6 +103,7 @@ class _Event(ctypes.Union):
         ("type", ctypes.c_int),
         ("xclient", _ClientMessage),
         ("xselection", _SelectionEvent),
+        ("xproperty", _PropertyEvent),
         ("pad", ctypes.c_long * 24),
     ]
 
@@ -134,6 +151,10 @@ _attributes = _sig("XGetWindowAttributes", ctypes.c_int, ctypes.c_void_p, Window
                    ctypes.POINTER(_XWindowAttributes))
 _get_image = _sig("XGetImage", ctypes.POINTER(_XImage), ctypes.c_void_p, Window, ctypes.c_int, ctypes.c_int,
                   ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int)
+
+_get_focus = _sig("XGetInputFocus", ctypes.c_int, ctypes.c_void_p, ctypes.POINTER(Window), ctypes.POINTER(ctypes.c_int))
+_set_background = _sig("XSetWindowBackground", ctypes.c_int, ctypes.c_void_p, Window, ctypes.c_ulong)
+_clear = _sig("XClearWindow", ctypes.c_int, ctypes.c_void_p, Window)
 
 
 _FEHLERBEHANDLUNG = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
@@ -282,29 +303,81 @@ class Verbindung:
         return frei
 
     def sichtbare_fenster(self):
-        """{title: (x, y, width, height)} of the mapped top-level windows."""
-        root_ret, parent_ret = Window(), Window()
-        kinder = ctypes.POINTER(Window)()
-        anzahl = ctypes.c_uint()
-        if not _query_tree(self.dpy, self.root, ctypes.byref(root_ret), ctypes.byref(parent_ret),
-                           ctypes.byref(kinder), ctypes.byref(anzahl)):
-            return {}
+        """{title: (x, y, width, height)} of the mapped top-level windows: children of the root,
+        or under a window manager children of its frames (their place then relative to the
+        frame)."""
         ergebnis = {}
-        for i in range(anzahl.value):
-            w = kinder[i]
-            attr = _XWindowAttributes()
-            if not _attributes(self.dpy, w, ctypes.byref(attr)) or attr.map_state != IS_VIEWABLE:
+        for w in self.kinder():
+            if not self.sichtbar(w):
                 continue
-            name = ctypes.c_char_p()
-            if _fetch_name(self.dpy, w, ctypes.byref(name)) and name.value is not None:
-                ergebnis[name.value.decode("latin-1")] = (attr.x, attr.y, attr.width, attr.height)
-                _free(name)
-        if kinder:
-            _free(kinder)
+            for fenster in [w] + self.kinder(w):
+                name = self.name(fenster)
+                attr = _XWindowAttributes()
+                if name is not None and _attributes(self.dpy, fenster, ctypes.byref(attr)) \
+                        and attr.map_state == IS_VIEWABLE:
+                    ergebnis[name] = (attr.x, attr.y, attr.width, attr.height)
         return ergebnis
 
+    def wurzel_beobachten(self):
+        """From now on, every change of a root-window property is queued for aenderungen."""
+        _select(self.dpy, self.root, STRUCTURE_NOTIFY_MASK | PROPERTY_CHANGE_MASK)
+        _sync(self.dpy, 0)
+
+    def aenderungen(self, name):
+        """The changes of the root-window property name queued since the last call (after
+        wurzel_beobachten): for each, the value the property has as the change is read. Other
+        queued events are dropped."""
+        atom = self.atom(name)
+        werte = []
+        _sync(self.dpy, 0)
+        for ev in self._ereignisse():
+            if ev.type == PROPERTY_NOTIFY and ev.xproperty.window == self.root and ev.xproperty.atom == atom:
+                werte.append(_eigenschaft_32(self.dpy, self.root, name))
+        return werte
+
+    def kinder(self, fenster=None):
+        """The children of a window (the root by default), from bottom to top."""
+        root_ret, parent_ret = Window(), Window()
+        liste = ctypes.POINTER(Window)()
+        anzahl = ctypes.c_uint()
+        if not _query_tree(self.dpy, fenster or self.root, ctypes.byref(root_ret), ctypes.byref(parent_ret),
+                           ctypes.byref(liste), ctypes.byref(anzahl)):
+            return []
+        ergebnis = [liste[i] for i in range(anzahl.value)]
+        if liste:
+            _free(liste)
+        return ergebnis
+
+    def name(self, fenster):
+        """The window's title (WM_NAME as Latin-1), or None."""
+        text = ctypes.c_char_p()
+        if not _fetch_name(self.dpy, fenster, ctypes.byref(text)) or text.value is None:
+            return None
+        name = text.value.decode("latin-1")
+        _free(text)
+        return name
+
+    def sichtbar(self, fenster):
+        """The window and all its ancestors are mapped (it is viewable)."""
+        attr = _XWindowAttributes()
+        return bool(_attributes(self.dpy, fenster, ctypes.byref(attr))) and attr.map_state == IS_VIEWABLE
+
+    def fokus(self):
+        """The window that has the keyboard focus (0 for none, 1 for PointerRoot)."""
+        fenster, zurueck = Window(), ctypes.c_int()
+        _get_focus(self.dpy, ctypes.byref(fenster), ctypes.byref(zurueck))
+        return fenster.value
+
+    def wurzel_faerben(self, rgb):
+        """Paints the root window in one colour (a 24-bit true-colour screen), so that where no
+        window lies shows as that colour."""
+        r, g, b = rgb
+        _set_background(self.dpy, self.root, (r << 16) | (g << 8) | b)
+        _clear(self.dpy, self.root)
+        _sync(self.dpy, 0)
+
     def pixel(self, x, y):
-        """(r, g, b) of a screen pixel."""
+        """(r, g, b) of a screen pixel, or None if it cannot be read."""
         bild = _get_image(self.dpy, self.root, x, y, 1, 1, ALLE_EBENEN, Z_PIXMAP)
         if not bild:
             return None

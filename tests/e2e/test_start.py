@@ -1,0 +1,191 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the start-up and of where the keyboard goes, as players have them.
+
+- startreihe: the program started twelve times in a row. Under a window manager
+  (FARBFUCHS_E2E_FENSTERMANAGER=openbox) the manager is started anew before every fourth start,
+  so that some starts come right after it came up. In every start: the three windows lie in
+  the layout's order (the question in front, then the picker, then the board); the board is
+  the active window and has the keyboard, and no other window of the program ever had it on the
+  way (under the window manager: _NET_ACTIVE_WINDOW names the board once and nothing else of
+  the program); and from the moment a window is mapped, sample points of its client area show
+  neither black nor the screen behind it: the forms' grey until the window's first paint.
+- tastaturfokus: after the question window's button and after a message box the board has the
+  keyboard, with or without a window manager.
+
+Usage: test_start.py PROGRAM [startreihe|tastaturfokus ...]
+"""
+
+import subprocess
+import sys
+import time
+
+sys.dont_write_bytecode = True  # keep the source tree clean
+
+import xlib
+from geometrie import FRAGE_CLIENT, HAUPT_CLIENT, PICKER_CLIENT
+from lauf import ausfuehren
+from schirm import nah
+from sitzung import FRAGE, HAUPT, MELDUNG, PICKER, anhalten
+from spieler import Spieler
+from warten import Fehler, pruefe
+
+STARTS = 12
+TITEL = (HAUPT, PICKER, FRAGE)
+# The colour of the screen behind the windows: none of the program's colours.
+WURZEL = (255, 0, 255)
+SCHWARZ = (0, 0, 0)
+# Sample points in each window's client area (relative to it), off the windows in front of it
+# and off anything the window paints black.
+_PROBEN = {
+    HAUPT: [(29, 252), (89, 552), (189, 402), (489, 472), (139, 32), (389, 512)],
+    PICKER: [(12, 52), (132, 252), (252, 472), (52, 402)],
+    FRAGE: [(45, 78), (145, 178), (265, 258), (15, 18)],
+}
+_CLIENTS = {HAUPT: HAUPT_CLIENT, PICKER: PICKER_CLIENT, FRAGE: FRAGE_CLIENT}
+# The same on the screen.
+PUNKTE = {titel: [(_CLIENTS[titel][0] + x, _CLIENTS[titel][1] + y) for x, y in punkte]
+          for titel, punkte in _PROBEN.items()}
+
+
+class Start:
+    """One start of the program, watched from launch until its windows have settled."""
+
+    def __init__(self, s, beobachter):
+        self.s = s
+        self.beobachter = beobachter
+        self.fenster = {}
+        self.proben = []
+        self.aktiv = []
+        self.fokus = []
+
+    def fenster_finden(self):
+        s = self.s
+        kandidaten = s.x.kinder()
+        if s.fenstermanager:
+            kandidaten += xlib.wurzel_eigenschaft(s.x, "_NET_CLIENT_LIST")
+        for w in kandidaten:
+            if w not in self.fenster.values():
+                # Named as it is made or a moment later.
+                name = s.x.name(w)
+                if name in TITEL:
+                    pruefe(self.fenster.get(name, w) == w, f"two windows titled {name!r}")
+                    self.fenster[name] = w
+
+    def stapel(self):
+        """The program's windows from bottom to top."""
+        s = self.s
+        liste = s.stapel() if s.fenstermanager else s.x.kinder()
+        ids = {w: t for t, w in self.fenster.items()}
+        return [ids[w] for w in liste if w in ids]
+
+    def beobachten(self):
+        s = self.s
+        sichtbar = [t for t, w in self.fenster.items() if s.x.sichtbar(w)]
+        for titel in sichtbar:
+            for punkt in PUNKTE[titel]:
+                self.proben.append((titel, punkt, s.x.pixel(*punkt)))
+        self.aktiv += self.beobachter.aenderungen("_NET_ACTIVE_WINDOW")
+        self.fokus.append(s.x.fokus())
+        return sichtbar
+
+    def fertig(self, sichtbar):
+        s = self.s
+        if len(sichtbar) < 3 or self.stapel() != [HAUPT, PICKER, FRAGE]:
+            return False
+        brett = self.fenster[HAUPT]
+        if s.x.fokus() != brett:
+            return False
+        return not s.fenstermanager or xlib.wurzel_eigenschaft(s.x, "_NET_ACTIVE_WINDOW") == [brett]
+
+    def laufen(self, nummer):
+        s = self.s
+        s.prozess = subprocess.Popen([s.programm], env=s.env, cwd=s.ordner, stdin=subprocess.DEVNULL,
+                                     stdout=open(s.ausgabe, "a"), stderr=subprocess.STDOUT)
+        ende = time.monotonic() + s.frist
+        while True:
+            self.fenster_finden()
+            sichtbar = self.beobachten()
+            if self.fertig(sichtbar):
+                break
+            if s.prozess.poll() is not None:
+                raise Fehler(f"start {nummer}: the program ended with status {s.prozess.returncode}")
+            if time.monotonic() > ende:
+                raise Fehler(f"start {nummer}: the windows did not settle: shown {sichtbar}, stacked "
+                             f"{self.stapel()}, focus {s.x.fokus():#x}, windows "
+                             f"{ {t: hex(w) for t, w in self.fenster.items()} }, active {self.aktiv[-3:]}")
+        # Whatever the program and the window manager still had queued has been done once the
+        # program answers a ping, which it does from its event loop.
+        s.haupt = self.fenster[HAUPT]
+        pruefe(s.x.ping(s.haupt, time.monotonic() + s.frist), f"start {nummer}: the program does not answer")
+        self.beobachten()
+        pruefe(self.fertig([HAUPT, PICKER, FRAGE]), f"start {nummer}: the windows changed after settling: "
+               f"stacked {self.stapel()}, focus {s.x.fokus():#x}")
+        self.pruefen(nummer)
+
+    def pruefen(self, nummer):
+        s = self.s
+        brett = self.fenster[HAUPT]
+        andere = {self.fenster[PICKER]: PICKER, self.fenster[FRAGE]: FRAGE}
+        # Never any other window of the program with the keyboard or active.
+        fremd = sorted({andere[w] for w in self.fokus if w in andere})
+        pruefe(not fremd, f"start {nummer}: the keyboard went to {fremd} on the way")
+        if s.fenstermanager:
+            werte = [w[0] if w else 0 for w in self.aktiv]
+            fremd = sorted({andere[w] for w in werte if w in andere})
+            pruefe(not fremd, f"start {nummer}: {fremd} became the active window on the way")
+            wechsel = [w for i, w in enumerate(werte) if w and (i == 0 or werte[i - 1] != w)]
+            pruefe(wechsel == [brett], f"start {nummer}: the active window went {[hex(w) for w in wechsel]}, "
+                   f"not to the board {brett:#x} once")
+        for titel, punkt, farbe in self.proben:
+            pruefe(farbe is not None and not nah(farbe, SCHWARZ, 24) and not nah(farbe, WURZEL, 24),
+                   f"start {nummer}: the {titel!r} window showed {farbe} at {punkt} while it came up")
+
+    def beenden(self):
+        s = self.s
+        anhalten(s.prozess, s.frist)
+        s.warte(lambda: not any(s.x.sichtbar(w) for w in self.fenster.values()), "the windows to go")
+
+
+def startreihe(s):
+    s.x.wurzel_faerben(WURZEL)
+    s.ausgabe = f"{s.ordner}/farbfuchs.log"
+    beobachter = xlib.Verbindung(s.display)
+    beobachter.wurzel_beobachten()
+    try:
+        for nummer in range(1, STARTS + 1):
+            if s.fenstermanager and nummer % 4 == 1 and nummer > 1:
+                s.prozess = None
+                s.fenstermanager_beenden()
+                s.fenstermanager_starten()
+            beobachter.aenderungen("_NET_ACTIVE_WINDOW")
+            start = Start(s, beobachter)
+            start.laufen(nummer)
+            start.beenden()
+        s.log(f"{STARTS} starts in order, the board active")
+    finally:
+        beobachter.schliessen()
+
+
+def tastaturfokus(s):
+    s.starten()
+    s.warte(lambda: s.x.fokus() == s.haupt, "the board to have the keyboard at start-up")
+    spieler = Spieler(s)
+    spieler.frage_beantworten(alleine=True)
+    s.warte_fenster_weg(FRAGE)
+    s.warte(lambda: s.x.fokus() == s.haupt, f"the board to have the keyboard after the question "
+            f"(it is at {s.x.fokus():#x})")
+    # A box opened from the board: the board has the keyboard again once it is closed.
+    spieler.auswerten_klicken()
+    box = s.erwarte_box(MELDUNG, "stopp")
+    s.taste("Return", fenster=box)
+    s.warte_fenster_weg(MELDUNG)
+    s.warte(lambda: s.x.fokus() == s.haupt, f"the board to have the keyboard after the box "
+            f"(it is at {s.x.fokus():#x})")
+    s.x.schliessfeld(s.haupt)
+    pruefe(s.warte_ende() == 0, f"the program ended with status {s.prozess.returncode}")
+
+
+TESTS = {"startreihe": startreihe, "tastaturfokus": tastaturfokus}
+
+if __name__ == "__main__":
+    sys.exit(ausfuehren(TESTS))
