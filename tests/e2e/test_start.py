@@ -113,6 +113,9 @@ class Start:
                 raise Fehler(f"start {nummer}: the windows did not settle: shown {sichtbar}, stacked "
                              f"{self.stapel()}, focus {s.x.fokus():#x}, windows "
                              f"{ {t: hex(w) for t, w in self.fenster.items()} }, active {self.aktiv[-3:]}")
+        # The change that fertig saw in the property came with its event, which the ping below
+        # would take from the queue: read it first.
+        self.beobachten()
         # Whatever the program and the window manager still had queued has been done once the
         # program answers a ping, which it does from its event loop.
         s.haupt = self.fenster[HAUPT]
