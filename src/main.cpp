@@ -19,7 +19,10 @@ int main(int argc, char *argv[])
     if (const std::optional<int> ende = farbfuchs::BefehlszeileAuswerten(argc, argv, optionen))
         return *ende;
     farbfuchs::PlattformWaehlen();
+    // A display that does not answer ends here too, in German.
+    farbfuchs::PlattformmeldungenAbfangen();
     farbfuchs::Anwendung app(argc, argv);
+    farbfuchs::PlattformmeldungenFreigeben();
     QApplication::setApplicationName(QStringLiteral("Farbfuchs"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("de.qlogikbau.Farbfuchs"));
