@@ -61,6 +61,7 @@ bool Formular::vorbereiten()
             besitzer->fensterAnlegen();
     }
     fensterAnlegen();
+    FesteGroesseMelden(*this);
     besitzerMelden();
     m_gezeigt = true;
     return heben;
@@ -171,6 +172,7 @@ void Formular::changeEvent(QEvent *event)
         if (QWindow *w = windowHandle()) {
             const Qt::WindowFlags boxen = Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
             w->setFlags(isEnabled() ? windowFlags() : windowFlags() & ~boxen);
+            FesteGroesseMelden(*this);
         }
     }
 }
