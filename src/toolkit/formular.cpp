@@ -3,6 +3,7 @@
 #include "bilder.h"
 #include "fenstersystem.h"
 #include "masse.h"
+#include "schriften.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,6 +22,10 @@ Formular::Formular(QWidget *besitzer, const Entwurf &entwurf)
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
     setWindowTitle(entwurf.caption);
+    // Set on the window itself, the face is inherited by its menu bar, frames and option
+    // buttons before any font a platform theme gives such controls: the fixed layout and the
+    // menu bar's height were made for it.
+    setFont(Standardschrift());
     m_flaeche->setGeometry(0, 0, Px(entwurf.clientTwips.width()), Px(entwurf.clientTwips.height()));
 }
 

@@ -1,6 +1,7 @@
 #include "qtdialoge.h"
 
 #include "fenstersystem.h"
+#include "schriften.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -46,6 +47,8 @@ int QtDialoge::MsgBox(const QString &prompt, int stil, const QString &titel)
     // Owned by the main window, like the program's other windows: the window manager keeps it
     // in front of the board and its owned windows.
     QMessageBox box(Hauptfenster());
+    // The program's face, not one a platform theme gives message boxes.
+    box.setFont(Standardschrift());
     box.setWindowTitle(titel.isEmpty() ? Programmtitel : titel);
     box.setTextFormat(Qt::PlainText);
     box.setText(Zeilen(prompt));
@@ -79,6 +82,7 @@ int QtDialoge::MsgBox(const QString &prompt, int stil, const QString &titel)
 QString QtDialoge::InputBox(const QString &prompt, Eingabe art)
 {
     QInputDialog box(Hauptfenster());
+    box.setFont(Standardschrift());
     box.setWindowTitle(Programmtitel);
     box.setLabelText(Zeilen(prompt));
     box.setInputMode(QInputDialog::TextInput);
