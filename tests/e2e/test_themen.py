@@ -160,6 +160,8 @@ def spielen_und_pruefen(s):
     warte_auf_bild(s, box_lesbar, "the message box's text")
     s.taste("Return", fenster=box)
     s.warte_fenster_weg(MELDUNG)
+    # A theme that hands out its fonts once the program runs has done so by now.
+    warte_auf_bild(s, pruefe_picker, "the picker in the layout's colours and font, later on")
 
     # The help and about windows are of fixed size too.
     s.klick_in(HAUPT_CLIENT, mitte(KACHEL["H"]))
