@@ -62,6 +62,10 @@ int QtDialoge::MsgBox(const QString &prompt, int stil, const QString &titel)
     box.setWindowModality(Qt::ApplicationModal);
     if (stil & MsgStil::Systemmodal)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // The box takes a fixed size for its text: its window is made now, so that the window
+    // manager learns before it shows that it can neither be resized nor maximised.
+    box.winId();
+    FesteGroesseMelden(box);
 
     if ((stil & 7) == MsgStil::JaNein) {
         QPushButton *ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);

@@ -158,6 +158,7 @@ def spielen_und_pruefen(s):
         pruefe(min(grund) >= 200, f"the message box is not light: {grund}")
         pruefe_schrift(bild, (x + 50, y + 6, w - 60, h - 50), grund, "the message box's text")
     warte_auf_bild(s, box_lesbar, "the message box's text")
+    pruefe_feste_groesse(s, box, "message box")
     s.taste("Return", fenster=box)
     s.warte_fenster_weg(MELDUNG)
     # A theme that hands out its fonts once the program runs has done so by now.
