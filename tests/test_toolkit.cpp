@@ -125,6 +125,30 @@ private slots:
         QCOMPARE(form.minimumSize(), form.maximumSize());
     }
 
+    // A window manager that maximises whatever the window says of its size gets the window
+    // back at its fixed size at once; minimising stays the window manager's to do.
+    void festeGroesseBleibt_data()
+    {
+        QTest::addColumn<Qt::WindowStates>("zustand");
+        QTest::addColumn<Qt::WindowStates>("danach");
+        QTest::newRow("maximised") << Qt::WindowStates(Qt::WindowMaximized) << Qt::WindowStates(Qt::WindowNoState);
+        QTest::newRow("full screen") << Qt::WindowStates(Qt::WindowFullScreen) << Qt::WindowStates(Qt::WindowNoState);
+        QTest::newRow("minimised") << Qt::WindowStates(Qt::WindowMinimized) << Qt::WindowStates(Qt::WindowMinimized);
+    }
+    void festeGroesseBleibt()
+    {
+        QFETCH(Qt::WindowStates, zustand);
+        Formular form(nullptr, {QStringLiteral("Probe"), {1500, 750}, {165, 720}, true});
+        form.Menueleiste().addMenu(QStringLiteral("&Datei"));
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QSize groesse = form.size();
+        form.setWindowState(zustand);
+        QTEST(form.windowState(), "danach");
+        QCOMPARE(form.size(), groesse);
+        QCOMPARE(form.flaeche().size(), QSize(100, 50));
+    }
+
     void gesperrtesFensterIgnoriertSchliessfeld()
     {
         Formular form(nullptr, {QStringLiteral("Probe"), {1500, 750}, {0, 0}, false});

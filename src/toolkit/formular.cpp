@@ -180,6 +180,11 @@ void Formular::changeEvent(QEvent *event)
             FesteGroesseMelden(*this);
         }
     }
+    // Some window managers maximise on the player's word whatever the window says of its
+    // size (fluxbox's window menu): the window takes its fixed size back at once.
+    const Qt::WindowStates gross = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && isWindow() && (windowState() & gross))
+        setWindowState(windowState() & ~gross);
 }
 
 void Formular::closeEvent(QCloseEvent *event)
