@@ -19,7 +19,6 @@ int main(int argc, char *argv[])
     if (const std::optional<int> ende = farbfuchs::BefehlszeileAuswerten(argc, argv, optionen))
         return *ende;
     farbfuchs::PlattformWaehlen();
-    farbfuchs::DesktopvorgabenAbweisen();
     // A display that does not answer ends here too, in German.
     farbfuchs::PlattformmeldungenAbfangen();
     farbfuchs::Anwendung app(argc, argv);

@@ -4,23 +4,48 @@
 #include "schriften.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QToolTip>
 #include <QWidget>
 
 namespace farbfuchs {
 
-void DesktopvorgabenAbweisen()
+namespace {
+
+// Setting the application's font also drops the fonts a theme gave single kinds of controls
+// (menu bars, group boxes, message boxes).
+void setzen()
 {
-    QGuiApplication::setDesktopSettingsAware(false);
+    if (QApplication::font() != Standardschrift())
+        QApplication::setFont(Standardschrift());
+    if (QApplication::palette() != HellePalette()) {
+        QApplication::setPalette(HellePalette());
+        QToolTip::setPalette(HellePalette());
+    }
 }
+
+// Watches the application for a font or palette set from outside.
+class Aussehenswache final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *event) override
+    {
+        if (objekt == qApp
+            && (event->type() == QEvent::ApplicationFontChange || event->type() == QEvent::ApplicationPaletteChange))
+            setzen();
+        return QObject::eventFilter(objekt, event);
+    }
+};
+
+} // namespace
 
 void AussehenFestlegen()
 {
-    // Setting the application's font also drops the fonts a theme gave single kinds of
-    // controls (menu bars, group boxes, message boxes).
-    QApplication::setFont(Standardschrift());
-    QApplication::setPalette(HellePalette());
-    QToolTip::setPalette(HellePalette());
+    setzen();
+    qApp->installEventFilter(new Aussehenswache(qApp));
 }
 
 QPalette HellePalette()

@@ -13,12 +13,10 @@ namespace farbfuchs {
 // would put its light text on the layout's light surfaces, and a theme's fonts would not fit
 // the fixed sizes of the windows and their menu bars.
 
-// Before the application object exists: platform themes that honour it (qt6ct) leave the
-// program's fonts and colours alone, also later while it runs.
-void DesktopvorgabenAbweisen();
-
 // Once the application object exists: the program's own font and the light palette for every
-// window, menu, box and tooltip.
+// window, menu, box and tooltip. A platform theme that sets its own later, when the program
+// already runs (qt6ct does so once at start-up, others when the desktop's theme changes), is
+// answered by setting them again.
 void AussehenFestlegen();
 
 // The light palette of a classic desktop: dark text on light surfaces, white fields, the

@@ -22,6 +22,16 @@ namespace {
 // button's description, which is spoken with the button either way; and the text labels that
 // button (its buddy), so that it no longer counts as the box's own text and is not said twice.
 // A text with '&' keeps no buddy: that would make an access key of it and change it on screen.
+// Shows the box, made complete, and waits for its answer. The box takes a fixed size for its
+// text: its window is made first, so that the window manager learns before it shows that it can
+// neither be resized nor maximised.
+void Zeigen(QMessageBox &box)
+{
+    box.winId();
+    FesteGroesseMelden(box);
+    box.exec();
+}
+
 void TextAnsagenMit(QMessageBox &box, QPushButton *knopf)
 {
     auto *text = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
@@ -62,24 +72,20 @@ int QtDialoge::MsgBox(const QString &prompt, int stil, const QString &titel)
     box.setWindowModality(Qt::ApplicationModal);
     if (stil & MsgStil::Systemmodal)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    // The box takes a fixed size for its text: its window is made now, so that the window
-    // manager learns before it shows that it can neither be resized nor maximised.
-    box.winId();
-    FesteGroesseMelden(box);
 
     if ((stil & 7) == MsgStil::JaNein) {
         QPushButton *ja = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
         box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
         box.setDefaultButton(ja);
         TextAnsagenMit(box, ja);
-        box.exec();
+        Zeigen(box);
         return box.clickedButton() == ja ? MsgAntwort::Ja : MsgAntwort::Nein;
     }
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     TextAnsagenMit(box, ok);
-    box.exec();
+    Zeigen(box);
     return MsgAntwort::OK;
 }
 
