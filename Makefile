@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),ON,OFF)
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFARBFUCHS_WERROR=$(WERROR)
 
-.PHONY: all deps build run test test-sanitize bench assets package clean
+.PHONY: all deps build run test test-sanitize bench assets package reproducible clean
 
 all: build
 
@@ -39,6 +39,10 @@ assets:
 
 package: build
 	@cmake --build $(BUILD) --target package
+
+# The package built twice in different folders must come out the same, byte for byte.
+reproducible: deps
+	@JOBS=$(JOBS) scripts/check-reproducible
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -1,10 +1,10 @@
 #include "anwendung.h"
+#include "aussehen.h"
 #include "befehlszeile.h"
 #include "bilder.h"
 #include "farbfuchs.h"
 #include "fenstersystem.h"
 #include "qtdialoge.h"
-#include "schriften.h"
 #include "uhrzufall.h"
 
 #include <QApplication>
@@ -19,11 +19,14 @@ int main(int argc, char *argv[])
     if (const std::optional<int> ende = farbfuchs::BefehlszeileAuswerten(argc, argv, optionen))
         return *ende;
     farbfuchs::PlattformWaehlen();
+    // A display that does not answer ends here too, in German.
+    farbfuchs::PlattformmeldungenAbfangen();
     farbfuchs::Anwendung app(argc, argv);
+    farbfuchs::PlattformmeldungenFreigeben();
     QApplication::setApplicationName(QStringLiteral("Farbfuchs"));
     QApplication::setApplicationDisplayName(QString());
     QApplication::setDesktopFileName(QStringLiteral("de.qlogikbau.Farbfuchs"));
-    QApplication::setFont(farbfuchs::Standardschrift());
+    farbfuchs::AussehenFestlegen();
 
     // Every text is German, also Qt's own (the text boxes' context menus), whatever the
     // system's language.

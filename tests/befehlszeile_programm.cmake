@@ -1,6 +1,6 @@
 # The built program on the command line, with no graphical session at all: --help and
-# --version answer on standard output, a wrong option and a missing display on standard error,
-# each with its exit status, and none of them waits for a window.
+# --version answer on standard output, a wrong option and a missing or unreachable display on
+# standard error, each with its exit status, and none of them waits for a window or dumps core.
 #
 # Usage: cmake -DPROGRAMM=.../farbfuchs -DVERSION=1.0.0 -P befehlszeile_programm.cmake
 
@@ -48,3 +48,20 @@ pruefe(0 "^Aufruf: farbfuchs" "^$" -platform offscreen -style Fusion --help)
 set(ENV{QT_QPA_PLATFORM} offscreen)
 pruefe(0 "^Farbfuchs ${VERSION}\n$" "^$" --farbsymbole --version)
 pruefe(2 "^$" "^farbfuchs: unbekannte Option „-x“\\.\n" -x)
+
+# A display that names no running server, a Wayland socket that is not there, a platform plugin
+# that is not installed: one German line and status 1, none of Qt's English, no abort.
+unset(ENV{QT_QPA_PLATFORM})
+file(MAKE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}/befehlszeile_laufzeit")
+file(CHMOD "${CMAKE_CURRENT_BINARY_DIR}/befehlszeile_laufzeit" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+set(ENV{XDG_RUNTIME_DIR} "${CMAKE_CURRENT_BINARY_DIR}/befehlszeile_laufzeit")
+set(unerreichbar "^farbfuchs: Die grafische Sitzung ist nicht zu erreichen \\(")
+set(ENV{DISPLAY} :9999)
+pruefe(1 "^$" "${unerreichbar}DISPLAY=:9999\\); [^\n]*\n$")
+pruefe(1 "^$" "${unerreichbar}DISPLAY=:9999\\); [^\n]*\n$" --farbsymbole)
+set(ENV{WAYLAND_DISPLAY} farbfuchs-keine-sitzung)
+pruefe(1 "^$" "${unerreichbar}DISPLAY=:9999, WAYLAND_DISPLAY=farbfuchs-keine-sitzung\\); [^\n]*\n$")
+unset(ENV{DISPLAY})
+pruefe(1 "^$" "${unerreichbar}WAYLAND_DISPLAY=farbfuchs-keine-sitzung\\); [^\n]*\n$")
+set(ENV{QT_QPA_PLATFORM} farbfuchs-nicht-installiert)
+pruefe(1 "^$" "${unerreichbar}WAYLAND_DISPLAY=farbfuchs-keine-sitzung\\); [^\n]*\n$")

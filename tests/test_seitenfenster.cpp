@@ -1,5 +1,6 @@
 // The help and about windows and the hidden look at the secret.
 #include "enthuellung.h"
+#include "fakedialoge.h"
 #include "hilfe.h"
 #include "info.h"
 #include "spieltisch.h"
@@ -194,8 +195,40 @@ private slots:
 
     void passwortNurAlsPruefsumme()
     {
-        QVERIFY(PasswortStimmt(Passwort));
-        QVERIFY(!PasswortStimmt(QString()));
+        QCOMPARE(PasswortPruefen(Passwort), Passwortpruefung::Richtig);
+        QCOMPARE(PasswortPruefen(QString()), Passwortpruefung::Falsch);
+    }
+
+    // A check that cannot run (libsodium short of memory) is no wrong answer, whatever was
+    // typed: the player is told, nothing ends, and the next try asks again.
+    void pruefungUnmoeglich_data()
+    {
+        QTest::addColumn<QString>("eingabe");
+        QTest::newRow("the password") << Passwort;
+        QTest::newRow("cancel") << "";
+    }
+    void pruefungUnmoeglich()
+    {
+        QFETCH(QString, eingabe);
+        test::FakeDialoge dialoge;
+        dialoge.eingaben = {eingabe};
+        QStringList gefragt;
+        const auto scheitern = [&gefragt](const QString &antwort) {
+            gefragt << antwort;
+            return Passwortpruefung::Unmoeglich;
+        };
+        QVERIFY(LoesungEnthuellen(dialoge, " 35127", scheitern));
+        QCOMPARE(gefragt, QStringList{eingabe});
+        QCOMPARE(dialoge.boxen.size(), 2);
+        QCOMPARE(dialoge.boxen[1].prompt, PruefungUnmoeglichText);
+        QVERIFY(dialoge.boxen[1].prompt.contains(QStringLiteral("nicht geprüft")));
+        QCOMPARE(dialoge.boxen[1].stil, 64);
+        QCOMPARE(dialoge.endAufrufe, 0);
+
+        // Once the check can run again, the right password shows the secret.
+        dialoge.eingaben = {Passwort};
+        QVERIFY(LoesungEnthuellen(dialoge, " 35127"));
+        QCOMPARE(dialoge.boxen.last().prompt, QStringLiteral(" 35127"));
     }
 };
 

@@ -1,4 +1,5 @@
 // The toolkit layer: painted items, forms, colours and the scripted boxes.
+#include "aussehen.h"
 #include "elemente.h"
 #include "fakedialoge.h"
 #include "fenstersystem.h"
@@ -6,9 +7,13 @@
 #include "knopf.h"
 #include "masse.h"
 #include "qtdialoge.h"
+#include "schriften.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
 #include <QMessageBox>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -118,6 +123,30 @@ private slots:
         QCOMPARE(form.flaeche().geometry(), QRect(0, leiste, 100, 50));
         QCOMPARE(form.flaeche().mapToGlobal(QPoint(0, 0)), QPoint(11, 48));
         QCOMPARE(form.minimumSize(), form.maximumSize());
+    }
+
+    // A window manager that maximises whatever the window says of its size gets the window
+    // back at its fixed size at once; minimising stays the window manager's to do.
+    void festeGroesseBleibt_data()
+    {
+        QTest::addColumn<Qt::WindowStates>("zustand");
+        QTest::addColumn<Qt::WindowStates>("danach");
+        QTest::newRow("maximised") << Qt::WindowStates(Qt::WindowMaximized) << Qt::WindowStates(Qt::WindowNoState);
+        QTest::newRow("full screen") << Qt::WindowStates(Qt::WindowFullScreen) << Qt::WindowStates(Qt::WindowNoState);
+        QTest::newRow("minimised") << Qt::WindowStates(Qt::WindowMinimized) << Qt::WindowStates(Qt::WindowMinimized);
+    }
+    void festeGroesseBleibt()
+    {
+        QFETCH(Qt::WindowStates, zustand);
+        Formular form(nullptr, {QStringLiteral("Probe"), {1500, 750}, {165, 720}, true});
+        form.Menueleiste().addMenu(QStringLiteral("&Datei"));
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QSize groesse = form.size();
+        form.setWindowState(zustand);
+        QTEST(form.windowState(), "danach");
+        QCOMPARE(form.size(), groesse);
+        QCOMPARE(form.flaeche().size(), QSize(100, 50));
     }
 
     void gesperrtesFensterIgnoriertSchliessfeld()
@@ -283,6 +312,73 @@ private slots:
     {
         QFETCH(QString, prompt);
         QTEST(QtDialoge::Zeilen(prompt), "anzeige");
+    }
+
+    // A frame and an option button with fixed colours keep the layout's look under whatever
+    // palette the application got from a platform theme: dark caption and label on the light
+    // frame, the indicator light inside. The window's own font outranks a theme's font for
+    // such controls.
+    void festeFarben_data()
+    {
+        QTest::addColumn<QPalette>("thema");
+        QPalette dunkel;
+        for (const auto &[rolle, farbe] : {std::pair{QPalette::Window, QColor(0x32, 0x32, 0x32)},
+                                           {QPalette::WindowText, QColor(0xF0, 0xF0, 0xF0)},
+                                           {QPalette::Base, QColor(0x24, 0x24, 0x24)},
+                                           {QPalette::Text, QColor(0xF0, 0xF0, 0xF0)},
+                                           {QPalette::Button, QColor(0x32, 0x32, 0x32)},
+                                           {QPalette::ButtonText, QColor(0xF0, 0xF0, 0xF0)}})
+            dunkel.setColor(rolle, farbe);
+        QTest::newRow("dark theme") << dunkel;
+        QTest::newRow("light") << HellePalette();
+    }
+    void festeFarben()
+    {
+        QFETCH(QPalette, thema);
+        const QPalette vorher = QApplication::palette();
+        const QFont schriftVorher = QApplication::font();
+        QApplication::setPalette(thema);
+        QFont themaSchrift(QStringLiteral("DejaVu Sans"));
+        themaSchrift.setPointSize(16);
+        QApplication::setFont(themaSchrift, "QRadioButton");
+        QApplication::setFont(themaSchrift, "QGroupBox");
+
+        Formular form(nullptr, {QStringLiteral("Probe"), {3000, 3000}, {0, 0}, false});
+        QGroupBox rahmen(QStringLiteral("Spalte"), &form.flaeche());
+        rahmen.setGeometry(0, 0, 120, 150);
+        FesteFarben(rahmen, 0x80C0FF);
+        Optionsknopf knopf(QStringLiteral("&2  "), &rahmen);
+        knopf.setGeometry(30, 40, 33, 40);
+        FesteFarben(knopf, 0x80C0FF);
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        const QColor rahmenfarbe(255, 192, 128);
+        const QImage bild = form.flaeche().grab().toImage();
+        // Inside the frame the style shades its colour a little.
+        QVERIFY2(nahe(pixel(bild, 95, 120), rahmenfarbe, 8), qPrintable(pixel(bild, 95, 120).name()));
+        const auto dunkelsterPunkt = [&bild](const QRect &feld) {
+            int dunkelster = 255;
+            for (int y = feld.top(); y <= feld.bottom(); ++y) {
+                for (int x = feld.left(); x <= feld.right(); ++x)
+                    dunkelster = std::min(dunkelster, qGray(bild.pixel(x, y)));
+            }
+            return dunkelster;
+        };
+        // The caption in the frame's top left corner, the label right of the indicator.
+        QVERIFY(dunkelsterPunkt(QRect(2, 0, 40, 14)) < 80);
+        QVERIFY(dunkelsterPunkt(QRect(30 + 18, 40, 15, 40)) < 80);
+        QStyleOptionButton option;
+        option.initFrom(&knopf);
+        const QRect kreis = knopf.style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, &knopf);
+        const QColor innen = pixel(bild, 30 + kreis.center().x(), 40 + kreis.center().y());
+        QVERIFY2(std::min({innen.red(), innen.green(), innen.blue()}) >= 200, qPrintable(innen.name()));
+
+        QCOMPARE(knopf.font().pixelSize(), Standardschrift().pixelSize());
+        QCOMPARE(rahmen.font().family(), Standardschrift().family());
+
+        QApplication::setPalette(vorher);
+        QApplication::setFont(schriftVorher);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 namespace farbfuchs {
@@ -191,6 +192,44 @@ Befehlszeilenergebnis BefehlszeileLesen(const QStringList &argumente, const QPro
     }
     ergebnis.optionen.farbsymbole = parser.isSet(farbsymbole);
     return ergebnis;
+}
+
+QString SitzungUnerreichbarText(const QProcessEnvironment &umgebung)
+{
+    QStringList anzeigen;
+    for (const QString &name : {QStringLiteral("DISPLAY"), QStringLiteral("WAYLAND_DISPLAY")}) {
+        if (!umgebung.value(name).isEmpty())
+            anzeigen << QStringLiteral("%1=%2").arg(name, umgebung.value(name));
+    }
+    return QStringLiteral("farbfuchs: Die grafische Sitzung ist nicht zu erreichen (%1); das Spiel kann kein "
+                          "Fenster öffnen.\n")
+        .arg(anzeigen.isEmpty() ? QStringLiteral("keine Anzeige eingestellt") : anzeigen.join(QStringLiteral(", ")));
+}
+
+namespace {
+QtMessageHandler vorigeBehandlung = nullptr;
+
+void PlattformmeldungBehandeln(QtMsgType art, const QMessageLogContext &, const QString &)
+{
+    // What Qt says while it connects is about its plugins and the connection, in English, and
+    // either it goes on to the next platform of the list or the fatal error follows.
+    if (art != QtFatalMsg)
+        return;
+    // Qt would abort after this: no platform could be started.
+    std::fputs(SitzungUnerreichbarText(QProcessEnvironment::systemEnvironment()).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+} // namespace
+
+void PlattformmeldungenAbfangen()
+{
+    vorigeBehandlung = qInstallMessageHandler(PlattformmeldungBehandeln);
+}
+
+void PlattformmeldungenFreigeben()
+{
+    qInstallMessageHandler(vorigeBehandlung);
 }
 
 std::optional<int> BefehlszeileAuswerten(int argc, char *argv[], Startoptionen &optionen)

@@ -35,4 +35,16 @@ Befehlszeilenergebnis BefehlszeileLesen(const QStringList &argumente, const QPro
 // there is to print, and returns the exit status when the program must end at once.
 std::optional<int> BefehlszeileAuswerten(int argc, char *argv[], Startoptionen &optionen);
 
+// The line for standard error when no window system answers at the display the environment
+// names (DISPLAY, WAYLAND_DISPLAY), or Qt cannot load a platform for it.
+QString SitzungUnerreichbarText(const QProcessEnvironment &umgebung);
+
+// Around the making of QApplication, which connects to the window system: Qt's own messages
+// meanwhile (about loading its platform and connecting, English, for developers) are kept
+// back, and where no platform
+// starts, Qt's fatal error becomes SitzungUnerreichbarText and the exit status 1 instead of an
+// abort with a core dump. Freigeben gives Qt's messages their usual way again.
+void PlattformmeldungenAbfangen();
+void PlattformmeldungenFreigeben();
+
 } // namespace farbfuchs

@@ -1,6 +1,7 @@
 // The picker window's look, its Load and its own close commands.
 #include "positionsfarbenfenster.h"
 
+#include "aussehen.h"
 #include "bilder.h"
 #include "farben.h"
 #include "farbtabelle.h"
@@ -12,16 +13,6 @@ namespace farbfuchs {
 
 namespace {
 using namespace farben;
-
-void Hintergrund(QWidget *w, std::uint32_t farbe)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, ZuQColor(farbe));
-    // Buttons fill their background with the button colour.
-    pal.setColor(QPalette::Button, ZuQColor(farbe));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
 
 // What a screen reader says for the picker's controls: the colours by name without the
 // accelerator mark, the columns by number.
@@ -64,17 +55,17 @@ PositionsFarbenfenster::PositionsFarbenfenster(QWidget *besitzer, Spiel &spiel, 
     // Frames first, so that the colour buttons that belong to the window lie in front of them.
     FrameFarben = new QGroupBox(QStringLiteral("Farben"), &f);
     FrameFarben->setGeometry(TwipsRechteck(2400, 840, 1335, 6255));
-    Hintergrund(FrameFarben, Hellorange);
+    FesteFarben(*FrameFarben, Hellorange);
 
     FrameSpalte = new QGroupBox(QStringLiteral("Spalte"), &f);
     FrameSpalte->setGeometry(TwipsRechteck(360, 3360, 1620, 3740));
-    Hintergrund(FrameSpalte, Hellorange);
+    FesteFarben(*FrameSpalte, Hellorange);
     const char *spalten[] = {"&1   ", "&2  ", "&3   ", "&4  ", "&5   "};
     for (int k = 0; k <= 4; ++k) {
         auto *knopf = new Optionsknopf(QString::fromLatin1(spalten[k]), FrameSpalte);
         knopf->setGeometry(TwipsRechteck(600, 400 + 600 * k, 495, k == 4 ? 520 : 600));
         knopf->setObjectName(QStringLiteral("Spalte%1").arg(k));
-        Hintergrund(knopf, Hellorange);
+        FesteFarben(*knopf, Hellorange);
         Spalte(k) = knopf;
         connect(knopf, &QAbstractButton::toggled, this, [this, k](bool an) {
             if (an)

@@ -7,6 +7,11 @@
 
 #include <xcb/xcb.h>
 
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
 namespace farbfuchs {
 
 namespace {
@@ -34,6 +39,51 @@ void BesitzerMelden(QWidget &fenster, QWidget &besitzer)
     QWindow *eigen = fenster.windowHandle();
     if (von && eigen && eigen->transientParent() != von)
         eigen->setTransientParent(von);
+}
+
+void FesteGroesseMelden(QWidget &fenster)
+{
+    xcb_connection_t *verbindung = XVerbindung();
+    if (!verbindung || !fenster.isWindow() || !fenster.testAttribute(Qt::WA_WState_Created))
+        return;
+    // The Motif window manager hints: flags, functions, decorations, input mode, status.
+    enum : std::uint32_t {
+        Funktionen = 1, Verzierungen = 2,
+        AlleFunktionen = 1, Groesse = 2, Maximieren = 16,
+        AlleVerzierungen = 1, Griffe = 4, Maximierknopf = 64,
+    };
+    static const xcb_atom_t motif = [verbindung] {
+        constexpr char name[] = "_MOTIF_WM_HINTS";
+        xcb_intern_atom_reply_t *antwort =
+            xcb_intern_atom_reply(verbindung, xcb_intern_atom(verbindung, 0, sizeof name - 1, name), nullptr);
+        const xcb_atom_t atom = antwort ? antwort->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(antwort);
+        return atom;
+    }();
+    if (motif == XCB_ATOM_NONE)
+        return;
+    const xcb_window_t id = fenster.winId();
+    std::array<std::uint32_t, 5> hinweise{};
+    if (xcb_get_property_reply_t *antwort =
+            xcb_get_property_reply(verbindung, xcb_get_property(verbindung, 0, id, motif, motif, 0, 5), nullptr)) {
+        if (antwort->format == 32 && xcb_get_property_value_length(antwort) == int(sizeof hinweise))
+            std::memcpy(hinweise.data(), xcb_get_property_value(antwort), sizeof hinweise);
+        std::free(antwort);
+    }
+    // With the "all" bit set, the other bits name what is taken away.
+    if (!(hinweise[0] & Funktionen) || (hinweise[1] & AlleFunktionen))
+        hinweise[1] = AlleFunktionen | Groesse | Maximieren;
+    else
+        hinweise[1] &= ~std::uint32_t(Groesse | Maximieren);
+    hinweise[0] |= Funktionen;
+    if (hinweise[0] & Verzierungen) {
+        if (hinweise[2] & AlleVerzierungen)
+            hinweise[2] |= Griffe | Maximierknopf;
+        else
+            hinweise[2] &= ~std::uint32_t(Griffe | Maximierknopf);
+    }
+    xcb_change_property(verbindung, XCB_PROP_MODE_REPLACE, id, motif, motif, 32, 5, hinweise.data());
+    xcb_flush(verbindung);
 }
 
 QWidget *Hauptfenster()

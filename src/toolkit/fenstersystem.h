@@ -21,6 +21,13 @@ void PlattformWaehlen();
 // once both have their native windows.
 void BesitzerMelden(QWidget &fenster, QWidget &besitzer);
 
+// Tells the window manager that the window cannot be resized or maximised: Qt gives a
+// fixed-size window equal minimum and maximum sizes, yet offers the resize function in its
+// Motif hints, and window managers that read those (fluxbox among them) maximise it.
+// Call whenever Qt has written the window's hints anew: once it is made, after its flags
+// changed.
+void FesteGroesseMelden(QWidget &fenster);
+
 // The program's main window: the visible top-level window that no other owns. Boxes are
 // owned by it. None while no such window is shown.
 QWidget *Hauptfenster();

@@ -3,6 +3,7 @@
 #include "bilder.h"
 #include "fenstersystem.h"
 #include "masse.h"
+#include "schriften.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -23,6 +24,10 @@ Formular::Formular(QWidget *besitzer, const Entwurf &entwurf)
         flags |= Qt::WindowMinimizeButtonHint;
     setWindowFlags(flags);
     setWindowTitle(entwurf.caption);
+    // Set on the window itself, the face is inherited by its menu bar, frames and option
+    // buttons before any font a platform theme gives such controls: the fixed layout and the
+    // menu bar's height were made for it.
+    setFont(Standardschrift());
     m_flaeche->setGeometry(0, 0, Px(entwurf.clientTwips.width()), Px(entwurf.clientTwips.height()));
 }
 
@@ -60,6 +65,7 @@ bool Formular::vorbereiten()
     if (auto *besitzer = qobject_cast<Formular *>(parentWidget() ? parentWidget()->window() : nullptr))
         besitzer->fensterAnlegen();
     fensterAnlegen();
+    FesteGroesseMelden(*this);
     besitzerMelden();
     return std::exchange(m_gezeigt, true);
 }
@@ -153,8 +159,14 @@ void Formular::changeEvent(QEvent *event)
         if (QWindow *w = windowHandle()) {
             const Qt::WindowFlags boxen = Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
             w->setFlags(isEnabled() ? windowFlags() : windowFlags() & ~boxen);
+            FesteGroesseMelden(*this);
         }
     }
+    // Some window managers maximise on the player's word whatever the window says of its
+    // size (fluxbox's window menu): the window takes its fixed size back at once.
+    const Qt::WindowStates gross = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && isWindow() && (windowState() & gross))
+        setWindowState(windowState() & ~gross);
 }
 
 void Formular::closeEvent(QCloseEvent *event)

@@ -1,6 +1,7 @@
 #include "qtdialoge.h"
 
 #include "fenstersystem.h"
+#include "schriften.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -22,6 +23,16 @@ namespace {
 // button's description, which is spoken with the button either way; and the text labels that
 // button (its buddy), so that it no longer counts as the box's own text and is not said twice.
 // A text with '&' keeps no buddy: that would make an access key of it and change it on screen.
+// Shows the box, made complete, and waits for its answer. The box takes a fixed size for its
+// text: its window is made first, so that the window manager learns before it shows that it can
+// neither be resized nor maximised.
+void Zeigen(QMessageBox &box)
+{
+    box.winId();
+    FesteGroesseMelden(box);
+    box.exec();
+}
+
 void TextAnsagenMit(QMessageBox &box, QPushButton *knopf)
 {
     auto *text = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
@@ -68,6 +79,8 @@ int QtDialoge::MsgBox(const QString &prompt, int stil, const QString &titel)
     // Owned by the main window, like the program's other windows: the window manager keeps it
     // in front of the board and its owned windows.
     QMessageBox box(Hauptfenster());
+    // The program's face, not one a platform theme gives message boxes.
+    box.setFont(Standardschrift());
     box.setWindowTitle(titel.isEmpty() ? Programmtitel : titel);
     box.setTextFormat(Qt::PlainText);
     box.setText(Zeilen(prompt));
@@ -87,14 +100,14 @@ int QtDialoge::MsgBox(const QString &prompt, int stil, const QString &titel)
         box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
         box.setDefaultButton(ja);
         TextAnsagenMit(box, ja);
-        box.exec();
+        Zeigen(box);
         return box.clickedButton() == ja ? MsgAntwort::Ja : MsgAntwort::Nein;
     }
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     TextAnsagenMit(box, ok);
-    box.exec();
+    Zeigen(box);
     return MsgAntwort::OK;
 }
 
@@ -102,6 +115,7 @@ QString QtDialoge::InputBox(const QString &prompt, Eingabe art)
 {
     const FokusZurueck zurueck;
     QInputDialog box(Hauptfenster());
+    box.setFont(Standardschrift());
     box.setWindowTitle(Programmtitel);
     box.setLabelText(Zeilen(prompt));
     box.setInputMode(QInputDialog::TextInput);

@@ -24,7 +24,7 @@ endif()
 fuehre_aus(dpkg-deb --field "${pakete}" Package Version Section Maintainer Depends Description)
 set(felder "${ausgabe}")
 foreach(muster "Package: farbfuchs\n" "Version: ${VERSION}\n" "Section: games\n" "Maintainer: [^\n]+@"
-               "Depends: [^\n]*libqt6widgets6" "Depends: [^\n]*qt6-translations-l10n"
+               "Depends: [^\n]*libqt6widgets6" "Depends: [^\n]*qt6-translations-l10n" "Depends: [^\n]*qt6-wayland"
                "Depends: [^\n]*fonts-liberation" "Depends: [^\n]*fonts-lato")
   if(NOT felder MATCHES "${muster}")
     message(FATAL_ERROR "no control field matches \"${muster}\":\n${felder}")

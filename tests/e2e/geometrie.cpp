@@ -116,6 +116,8 @@ QJsonObject picker(PositionsFarbenfenster &p)
         {"Spalte", spalten},
         {"Farbknopf", farben},
         {"ButtonSchliessen", rechteck(p, p.ButtonSchliessen)},
+        {"FrameSpalte", rechteck(p, p.FrameSpalte)},
+        {"FrameFarben", rechteck(p, p.FrameFarben)},
         {"ButtonUebertrag", rechteck(p, p.ButtonUebertrag)},
     };
 }

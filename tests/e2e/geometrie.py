@@ -82,6 +82,8 @@ UHR = tuple(_BRETT["Uhrzeit"])
 # ---- The picker: close ("F") and transfer ("Z") buttons, column option buttons, colours ------
 KNOPF_F = tuple(_PICKER["ButtonSchliessen"])
 KNOPF_Z = tuple(_PICKER["ButtonUebertrag"])
+RAHMEN_SPALTE = tuple(_PICKER["FrameSpalte"])
+RAHMEN_FARBEN = tuple(_PICKER["FrameFarben"])
 
 
 def spaltenknopf(k):

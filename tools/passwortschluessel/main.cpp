@@ -1,8 +1,11 @@
 // Derives the key of the hidden reveal's password at build time: Argon2id (libsodium) over
-// the password with a fresh random salt, written as a header the program compiles in. The
-// program then holds the salt and the slow key, never the password or a fast digest of it.
+// the password with a salt drawn from a salt text, written as a header the program compiles
+// in. The program then holds the salt and the slow key, never the password or a fast digest
+// of it. The same password and salt text give the same header, so two builds of one source
+// give the same program; a salt text of its own per release (the default names the version)
+// keeps one table of precomputed keys from serving every release.
 //
-// Usage: passwortschluessel PASSWORD_FILE HEADER OPSLIMIT MEMLIMIT
+// Usage: passwortschluessel PASSWORD_FILE SALT_TEXT HEADER OPSLIMIT MEMLIMIT
 // PASSWORD_FILE holds the password's bytes (UTF-8) and nothing else.
 #include <sodium.h>
 
@@ -34,8 +37,8 @@ std::string bytes(const unsigned char *daten, std::size_t laenge)
 
 int main(int argc, char *argv[])
 {
-    if (argc != 5) {
-        std::cerr << "usage: passwortschluessel PASSWORD_FILE HEADER OPSLIMIT MEMLIMIT\n";
+    if (argc != 6) {
+        std::cerr << "usage: passwortschluessel PASSWORD_FILE SALT_TEXT HEADER OPSLIMIT MEMLIMIT\n";
         return 2;
     }
     if (sodium_init() < 0) {
@@ -48,15 +51,18 @@ int main(int argc, char *argv[])
         return 1;
     }
     const std::string passwort{std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
-    const unsigned long long durchgaenge = std::strtoull(argv[3], nullptr, 10);
-    const std::size_t speicher = std::strtoull(argv[4], nullptr, 10);
+    const unsigned long long durchgaenge = std::strtoull(argv[4], nullptr, 10);
+    const std::size_t speicher = std::strtoull(argv[5], nullptr, 10);
     if (durchgaenge < crypto_pwhash_OPSLIMIT_MIN || speicher < crypto_pwhash_MEMLIMIT_MIN) {
         std::cerr << "passwortschluessel: limits below Argon2id's minimum\n";
         return 1;
     }
 
+    // The salt is the salt text's BLAKE2b digest of the salt's length.
+    const std::string salztext = argv[2];
     std::array<unsigned char, crypto_pwhash_SALTBYTES> salz{};
-    randombytes_buf(salz.data(), salz.size());
+    crypto_generichash(salz.data(), salz.size(), reinterpret_cast<const unsigned char *>(salztext.data()),
+                       salztext.size(), nullptr, 0);
     std::array<unsigned char, Schluessellaenge> schluessel{};
     if (crypto_pwhash(schluessel.data(), schluessel.size(), passwort.data(), passwort.size(), salz.data(),
                       durchgaenge, speicher, crypto_pwhash_ALG_ARGON2ID13) != 0) {
@@ -76,7 +82,7 @@ int main(int argc, char *argv[])
     sodium_memzero(schluessel.data(), schluessel.size());
 
     // Written beside and renamed, so an interrupted build leaves no half header.
-    const std::string ziel = argv[2];
+    const std::string ziel = argv[3];
     const std::string neu = ziel + ".neu";
     {
         std::ofstream aus(neu, std::ios::binary | std::ios::trunc);
