@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""End-to-end tests on Wayland: a headless weston of the test's own (private XDG_RUNTIME_DIR,
-socket of its own).
+"""End-to-end tests on Wayland: a weston of the test's own (private XDG_RUNTIME_DIR, socket of
+its own), headless or drawing into the test's Xvfb.
 
 - nativ: no X display; the program runs on Wayland itself. Its three start-up windows appear
   as toplevels, the picker and the question with the board as parent, and Qt prints nothing
@@ -8,8 +8,15 @@ socket of its own).
   session's end asks it to, without a crash.
 - x_zuerst: Wayland and an X display both reachable and no QT_QPA_PLATFORM: the program takes
   X, where its layout holds; it is played there and ended with its close box.
+- xwayland: weston drawing into the test's Xvfb (its X11 back end) with XWayland, the program
+  on XWayland's display, started five times. weston places the windows itself; its screen is
+  kept so small that every two of them overlap. Every time, where two overlap the screen shows
+  the one that belongs in front: the question in front of the picker and of the board, the
+  picker in front of the board (told apart by each window's own contents, which XWayland
+  keeps). Run by hand, not yet in the suite: weston 10 still puts the picker in front of the
+  question in some starts.
 
-Usage: test_wayland.py PROGRAM [nativ|x_zuerst ...]
+Usage: test_wayland.py PROGRAM [nativ|x_zuerst|xwayland ...]
 """
 
 import os
@@ -23,19 +30,31 @@ import time
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 
+import schirm
+import xlib
 from geometrie import HAUPT_CLIENT, PICKER_CLIENT
 from lauf import ausfuehren
-from sitzung import anhalten, lies_text
+from schirm import nah
+from sitzung import FRAGE, HAUPT, PICKER, anhalten, lies_text
 from spieler import Spieler
 from warten import Fehler, pruefe
 
 PROTOKOLLZEILE = re.compile(r"^\[\s*\d+\.\d+\]\s")
+# weston's screen in the xwayland test: narrower than the picker and the question side by side
+# and lower than the two above each other, yet holding the board.
+SCHIRM_XWAYLAND = (560, 720)
+XWAYLAND_STARTS = 5
+# How far a pixel on weston's screen may lie from the window's own.
+GLEICH = 6
+# How far weston's title bar and shadow reach beyond a window's client area.
+RAHMEN = 64
 
 
 class Weston:
-    """A headless weston on a socket of its own."""
+    """A headless weston on a socket of its own; with xwayland, one drawing into a window on the
+    test's Xvfb instead, with an XWayland display (self.xdisplay)."""
 
-    def __init__(self, s):
+    def __init__(self, s, xwayland=False):
         self.s = s
         self.laufzeit = tempfile.mkdtemp(prefix="farbfuchs-e2e-wayland-")
         os.chmod(self.laufzeit, 0o700)
@@ -44,10 +63,16 @@ class Weston:
         env.pop("DISPLAY", None)
         env["XDG_RUNTIME_DIR"] = self.laufzeit
         self.log = os.path.join(self.laufzeit, "weston.log")
-        self.prozess = subprocess.Popen(
-            ["weston", "--backend=headless-backend.so", f"--socket={self.socket}", "--idle-time=0",
-             f"--log={self.log}"], env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL)
+        befehl = ["weston", f"--socket={self.socket}", "--idle-time=0", f"--log={self.log}"]
+        if xwayland:
+            env["DISPLAY"] = s.display
+            breite, hoehe = SCHIRM_XWAYLAND
+            befehl += ["--backend=x11-backend.so", "--use-pixman", f"--width={breite}", f"--height={hoehe}",
+                       "--xwayland"]
+        else:
+            befehl += ["--backend=headless-backend.so"]
+        self.prozess = subprocess.Popen(befehl, env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
         pfad = os.path.join(self.laufzeit, self.socket)
 
         def bereit():
@@ -56,6 +81,12 @@ class Weston:
             return os.path.exists(pfad)
         s.warte(bereit, "weston's socket")
         s.log(f"weston on {pfad}")
+        if xwayland:
+            def xdisplay():
+                m = re.search(r"xserver listening on display (:\d+)", self.protokoll())
+                return m and m.group(1)
+            self.xdisplay = s.warte(xdisplay, "weston's X display")
+            s.log(f"XWayland on {self.xdisplay}")
 
     def protokoll(self):
         return lies_text(self.log)
@@ -131,7 +162,90 @@ def x_zuerst(s):
         w.beenden()
 
 
-TESTS = {"nativ": nativ, "x_zuerst": x_zuerst}
+def _drin(punkt, ort, rand=0):
+    return (ort[0] - rand <= punkt[0] < ort[0] + ort[2] + rand
+            and ort[1] - rand <= punkt[1] < ort[1] + ort[3] + rand)
+
+
+def _vorn(s, x, schirm, unten, oben, andere):
+    """Which of two windows (title, id, client area) the screen shows where they overlap: oben,
+    unten, or None while it cannot tell (nothing painted yet, or both alike). Where another
+    window (in andere) lies too, the screen may show that one, its contents or, around them,
+    weston's title bar and shadow. The screen is weston's window on the Xvfb, at schirm."""
+    urteile = set()
+    punkte = 0
+    gu, go = unten[2], oben[2]
+    links, rechts = max(gu[0], go[0]), min(gu[0] + gu[2], go[0] + go[2])
+    hoch, tief = max(gu[1], go[1]), min(gu[1] + gu[3], go[1] + go[3])
+    pruefe(links < rechts and hoch < tief, f"{unten[0]!r} and {oben[0]!r} do not overlap: {gu}, {go}")
+    for py in range(hoch, tief, max(1, (tief - hoch) // 16)):
+        for px in range(links, rechts, max(1, (rechts - links) // 16)):
+            def inhalt(fenster):
+                _, wid, ort = fenster
+                return _drin((px, py), ort) and x.pixel(px - ort[0], py - ort[1], wid)
+            cu, co = inhalt(unten), inhalt(oben)
+            if not cu or not co or nah(cu, co, 2 * GLEICH):
+                continue
+            bild = s.x.pixel(schirm[0] + px, schirm[1] + py)
+            if bild and any(nah(bild, c, GLEICH) for c in map(inhalt, andere) if c):
+                continue
+            urteil = "oben" if bild and nah(bild, co, GLEICH) else "unten" if bild and nah(bild, cu, GLEICH) else None
+            if urteil is None and any(_drin((px, py), ort, RAHMEN) for _, _, ort in andere):
+                continue
+            urteile.add(urteil)
+            punkte += 1
+    return urteile.pop() if punkte >= 8 and len(urteile) == 1 else None
+
+
+def xwayland(s):
+    w = Weston(s, xwayland=True)
+    x = None
+    try:
+        def weston_fenster():
+            # The one window on the Xvfb of weston's screen size.
+            orte = [g[:2] for g in map(s.geometrie, filter(s.x.sichtbar, s.x.kinder()))
+                    if tuple(g[2:]) == SCHIRM_XWAYLAND]
+            return len(orte) == 1 and orte[0]
+        ursprung = s.warte(weston_fenster, "weston's window on the Xvfb")
+        s.env["DISPLAY"] = w.xdisplay
+        x = xlib.Verbindung(w.xdisplay)
+        paare = [(HAUPT, PICKER), (PICKER, FRAGE), (HAUPT, FRAGE)]
+        for nummer in range(1, XWAYLAND_STARTS + 1):
+            s.starten()
+            fenster = {HAUPT: s.haupt, PICKER: s.picker, FRAGE: s.frage}
+            s.warte(lambda: all(x.sichtbar(f) for f in fenster.values()), "the three windows to be mapped")
+
+            vorher = []
+
+            def geordnet():
+                # Placed by weston and painted by the program by now, or not yet; a window
+                # mapped on the X server may not be on weston's screen yet: the same twice.
+                lage = {t: (t, f, s.geometrie(f)) for t, f in fenster.items()}
+                urteile = {(u, o): _vorn(s, x, ursprung, lage[u], lage[o],
+                                         [f for f in lage.values() if f[0] not in (u, o)])
+                           for u, o in paare}
+                vorher.append(urteile)
+                return None not in urteile.values() and vorher[-2:] == [urteile] * 2 and urteile
+            urteile = s.warte(geordnet, "the screen to show each two overlapping windows one in front, "
+                              "the same twice")
+            falsch = [f"{u!r} in front of {o!r}" for (u, o), v in urteile.items() if v != "oben"]
+            pruefe(not falsch, f"start {nummer}: " + ", ".join(falsch))
+            anhalten(s.prozess, s.frist)
+            s.warte(lambda: not any(x.sichtbar(f) for f in fenster.values()), "the windows to go")
+        s.log(f"{XWAYLAND_STARTS} starts: question, picker, board from front to back")
+    except Exception:
+        # The session's own screenshot at failure comes after weston has gone.
+        ziel = os.path.join(os.getcwd(), "e2e-xwayland-weston.png")
+        schirm.speichern(s.display, {**s.env, "DISPLAY": s.display}, ziel)
+        print(f"weston's screen at failure: {ziel}")
+        raise
+    finally:
+        if x:
+            x.schliessen()
+        w.beenden()
+
+
+TESTS = {"nativ": nativ, "x_zuerst": x_zuerst, "xwayland": xwayland}
 
 if __name__ == "__main__":
     sys.exit(ausfuehren(TESTS))

@@ -376,9 +376,10 @@ class Verbindung:
         _clear(self.dpy, self.root)
         _sync(self.dpy, 0)
 
-    def pixel(self, x, y):
-        """(r, g, b) of a screen pixel, or None if it cannot be read."""
-        bild = _get_image(self.dpy, self.root, x, y, 1, 1, ALLE_EBENEN, Z_PIXMAP)
+    def pixel(self, x, y, fenster=None):
+        """(r, g, b) of a screen pixel, or of a pixel of a window's own contents (where the X
+        server keeps those apart, as XWayland does), or None if it cannot be read."""
+        bild = _get_image(self.dpy, fenster or self.root, x, y, 1, 1, ALLE_EBENEN, Z_PIXMAP)
         if not bild:
             return None
         wert = bild.contents.f.get_pixel(ctypes.cast(bild, ctypes.c_void_p), 0, 0)
