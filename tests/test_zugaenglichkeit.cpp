@@ -69,10 +69,12 @@ void mitschreiben(QAccessibleEvent *ereignis)
                       iface ? iface->role() : QAccessible::NoRole});
 }
 
+// A change of an item's name or value (the status line, whose name is the last announcement, aside).
 bool gemeldet(QAccessible::Event art, const QString &name)
 {
-    return std::any_of(meldungen.cbegin(), meldungen.cend(),
-                       [&](const Meldung &m) { return m.art == art && m.name == name; });
+    return std::any_of(meldungen.cbegin(), meldungen.cend(), [&](const Meldung &m) {
+        return m.art == art && m.name == name && m.rolle != QAccessible::StatusBar;
+    });
 }
 
 // Announcements are notifications that show; texts of one handler come as one, joined by ". ".

@@ -38,6 +38,9 @@ Hoerer &hoerer()
 
 Ansage ansage = &QAccessible::updateAccessibility;
 
+// The pause between rounds of changed items told to a screen reader, and before the first.
+constexpr int pauseMs = 100;
+
 // A painted item as a leaf of the accessible tree. It owns no QObject: it reads its entry
 // from the surface each time, so it never shows a stale name.
 class ElementSchnittstelle final : public QAccessibleInterface, public QAccessibleValueInterface
@@ -394,8 +397,10 @@ void FlaechenZugang::geaendert()
     }
     if (!m_meldungGeplant) {
         m_meldungGeplant = true;
-        // Queued on an object of our own: should this go before the call runs, so does the call.
-        QMetaObject::invokeMethod(&m_kontext, [this] { melden(); }, Qt::QueuedConnection);
+        // A moment later: what the command announces (Ansagen) reaches the screen reader first,
+        // before a new game's many changes, among which it would drop a notice. On an object of
+        // our own: should this go before the timer runs out, so does the call.
+        QTimer::singleShot(pauseMs, &m_kontext, [this] { melden(); });
     }
 }
 
@@ -412,7 +417,6 @@ void FlaechenZugang::melden()
     // changes drops what is not about the focus, announcements included; so the changes go
     // out a few at a time.
     constexpr int proRunde = 16;
-    constexpr int pauseMs = 100;
     int gemeldet = 0;
     const std::size_t n = std::min(neu.size(), m_bekannt.size());
     for (std::size_t i = 0; i < n; ++i) {
