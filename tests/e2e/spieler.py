@@ -7,7 +7,7 @@ import re
 
 from geometrie import (AUSWERTUNGSSTREIFEN, FRAGE_ALLEINE, FRAGE_CLIENT, FRAGE_ZU_ZWEIT, HAUPT_CLIENT, KACHEL,
                        KNOPF_Z, PICKER_CLIENT, auf_haupt, farbknopf, haupt_rechteck, loesung_peg, mitte, rate_peg,
-                       reihennummer, schluessel_peg, spaltenknopf, zaehlerpunkt)
+                       reihennummer, schluessel_peg, spaltenknopf, TESTBUTTON, zaehlerpunkt)
 from schirm import BRAUN, FARBEN, FARBNAME, HELLGELB, ROT, SCHWARZ, WEISS, farbcode, lies_stabil, nah
 from sitzung import BOX, FRAGE, MELDUNG
 from warten import Fehler, pruefe
@@ -124,6 +124,17 @@ class Spieler:
 
     def __init__(self, s):
         self.s = s
+
+    def passwort_eingeben(self, passwort):
+        """Clicks the hidden reveal button, types the password and confirms it; waits for the box
+        that answers and returns the input box's id."""
+        s = self.s
+        s.klick_in(HAUPT_CLIENT, TESTBUTTON)
+        eingabe = s.erwarte_box(BOX, None)
+        s.tippen(passwort)
+        s.taste("Return", fenster=eingabe)
+        s.warte(lambda: [w for w in s.fenster(BOX) if w != eingabe], "the box after the password")
+        return eingabe
 
     def frage_beantworten(self, alleine=True):
         self.s.klick_in(FRAGE_CLIENT, FRAGE_ALLEINE if alleine else FRAGE_ZU_ZWEIT)

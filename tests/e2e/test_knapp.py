@@ -15,7 +15,6 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 
-from geometrie import HAUPT_CLIENT, TESTBUTTON
 from lauf import ausfuehren
 from sitzung import BOX, FRAGE, HAUPT, PICKER
 from spieler import Spieler
@@ -42,11 +41,7 @@ def enthuellung_knapp(s):
     spieler.frage_beantworten()
     passwort = os.environ.get("FARBFUCHS_E2E_PASSWORT", "bzv583")
 
-    s.klick_in(HAUPT_CLIENT, TESTBUTTON)
-    eingabe = s.erwarte_box(BOX, None)
-    s.tippen(passwort)
-    s.taste("Return", fenster=eingabe)
-    s.warte(lambda: [w for w in s.fenster(BOX) if w != eingabe], "the box after the password")
+    spieler.passwort_eingeben(passwort)
     # An information box, not the wrong-password warning, and the program stays.
     meldung = s.erwarte_box(BOX, "blau")
     s.taste("Return", fenster=meldung)

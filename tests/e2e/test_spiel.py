@@ -10,7 +10,7 @@ import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
 
-from geometrie import HAUPT_CLIENT, KACHEL, KNOPF_Z, PICKER_CLIENT, TESTBUTTON, mitte
+from geometrie import HAUPT_CLIENT, KACHEL, KNOPF_Z, PICKER_CLIENT, mitte
 from lauf import ausfuehren, zufallsquelle
 from schirm import BLAU, GELB, ROT, SCHWARZ, nah, warte_auf_bild
 from sitzung import BOX, FRAGE, HAUPT, MELDUNG, PICKER
@@ -186,11 +186,7 @@ def enthuellung(s):
     spieler.frage_beantworten()
     passwort = os.environ.get("FARBFUCHS_E2E_PASSWORT", "bzv583")
 
-    s.klick_in(HAUPT_CLIENT, TESTBUTTON)
-    eingabe = s.erwarte_box(BOX, None)
-    s.tippen(passwort)
-    s.taste("Return", fenster=eingabe)
-    s.warte(lambda: [w for w in s.fenster(BOX) if w != eingabe], "the box that reveals the secret")
+    spieler.passwort_eingeben(passwort)
     zeige = s.erwarte_box(BOX, None)
     box_beantworten(s, zeige, "Return")
     pruefe(s.lebt(), "the program does not answer after the reveal")
@@ -202,11 +198,7 @@ def enthuellung(s):
     pruefe(not box, "a box after the first row")
 
     # A wrong password: a warning, then the program ends.
-    s.klick_in(HAUPT_CLIENT, TESTBUTTON)
-    eingabe = s.erwarte_box(BOX, None)
-    s.tippen(passwort + "x")
-    s.taste("Return", fenster=eingabe)
-    s.warte(lambda: [w for w in s.fenster(BOX) if w != eingabe], "the wrong-password warning")
+    spieler.passwort_eingeben(passwort + "x")
     warnung = s.erwarte_box(BOX, "warnung")
     s.taste("Return", fenster=warnung)
     pruefe(s.warte_ende() == 0, f"the program ended with status {s.prozess.returncode}")
