@@ -9,7 +9,7 @@ from geometrie import (AUSWERTUNGSSTREIFEN, FRAGE_ALLEINE, FRAGE_CLIENT, FRAGE_Z
                        KNOPF_Z, PICKER_CLIENT, auf_haupt, farbknopf, haupt_rechteck, loesung_peg, mitte, rate_peg,
                        reihennummer, schluessel_peg, spaltenknopf, TESTBUTTON, zaehlerpunkt)
 from schirm import BRAUN, FARBEN, FARBNAME, HELLGELB, ROT, SCHWARZ, WEISS, farbcode, lies_stabil, nah
-from sitzung import BOX, FRAGE, MELDUNG
+from sitzung import BOX, FRAGE, HAUPT, MELDUNG, PICKER
 from warten import Fehler, pruefe
 
 # The access letter of each colour button in the picker.
@@ -135,6 +135,17 @@ class Spieler:
         s.taste("Return", fenster=eingabe)
         s.warte(lambda: [w for w in s.fenster(BOX) if w != eingabe], "the box after the password")
         return eingabe
+
+    def geht_weiter(self, nach):
+        """After something (nach) that must leave the game as it was: the program answers, its
+        board and picker are there, and a first row is evaluated without a box."""
+        s = self.s
+        pruefe(s.lebt(), f"the program does not answer after {nach}")
+        pruefe(s.fenster(HAUPT) and s.fenster(PICKER), f"a window went away after {nach}")
+        self.zeile_setzen(1, (5, 4, 3, 2, 1))
+        self.auswerten_klicken()
+        _, box = self.warte_auswertung(1)
+        pruefe(not box, "a box after the first row")
 
     def frage_beantworten(self, alleine=True):
         self.s.klick_in(FRAGE_CLIENT, FRAGE_ALLEINE if alleine else FRAGE_ZU_ZWEIT)

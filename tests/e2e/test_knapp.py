@@ -46,13 +46,7 @@ def enthuellung_knapp(s):
     meldung = s.erwarte_box(BOX, "blau")
     s.taste("Return", fenster=meldung)
     s.warte_fenster_weg(BOX)
-    pruefe(s.lebt(), "the program does not answer after the check could not run")
-    pruefe(s.fenster(HAUPT) and s.fenster(PICKER), "a window went away after the check could not run")
-    # The game goes on.
-    spieler.zeile_setzen(1, (5, 4, 3, 2, 1))
-    spieler.auswerten_klicken()
-    _, box = spieler.warte_auswertung(1)
-    pruefe(not box, "a box after the first row")
+    spieler.geht_weiter("the check could not run")
     s.x.schliessfeld(s.haupt)
     pruefe(s.warte_ende() == 0, f"the program ended with status {s.prozess.returncode}")
 

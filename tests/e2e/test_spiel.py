@@ -13,7 +13,7 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 from geometrie import HAUPT_CLIENT, KACHEL, KNOPF_Z, PICKER_CLIENT, mitte
 from lauf import ausfuehren, zufallsquelle
 from schirm import BLAU, GELB, ROT, SCHWARZ, nah, warte_auf_bild
-from sitzung import BOX, FRAGE, HAUPT, MELDUNG, PICKER
+from sitzung import BOX, FRAGE, MELDUNG
 from spieler import (FARBTASTE, aktive_reihe, kachel_bunt, Loeser, loesung_lesen, pruefe_reihen_gegen_loesung,
                      rate_lesen, schluessel_lesen, Spieler, z_bunt, zaehler_farbe)
 from warten import Fehler, pruefe
@@ -189,13 +189,7 @@ def enthuellung(s):
     spieler.passwort_eingeben(passwort)
     zeige = s.erwarte_box(BOX, None)
     box_beantworten(s, zeige, "Return")
-    pruefe(s.lebt(), "the program does not answer after the reveal")
-    pruefe(s.fenster(HAUPT) and s.fenster(PICKER), "a window went away after the reveal")
-    # The game goes on.
-    spieler.zeile_setzen(1, (5, 4, 3, 2, 1))
-    spieler.auswerten_klicken()
-    _, box = spieler.warte_auswertung(1)
-    pruefe(not box, "a box after the first row")
+    spieler.geht_weiter("the reveal")
 
     # A wrong password: a warning, then the program ends.
     spieler.passwort_eingeben(passwort + "x")

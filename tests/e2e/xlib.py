@@ -26,12 +26,17 @@ PROPERTY_CHANGE_MASK = 1 << 22
 ANY_PROPERTY_TYPE = 0
 
 
+# What every event of the X protocol begins with.
+_EREIGNISKOPF = [
+    ("type", ctypes.c_int),
+    ("serial", ctypes.c_ulong),
+    ("send_event", ctypes.c_int),
+    ("display", ctypes.c_void_p),
+]
+
+
 class _ClientMessage(ctypes.Structure):
-    _fields_ = [
-        ("type", ctypes.c_int),
-        ("serial", ctypes.c_ulong),
-        ("send_event", ctypes.c_int),
-        ("display", ctypes.c_void_p),
+    _fields_ = _EREIGNISKOPF + [
         ("window", Window),
         ("message_type", Atom),
         ("format", ctypes.c_int),
@@ -40,11 +45,7 @@ class _ClientMessage(ctypes.Structure):
 
 
 class _SelectionEvent(ctypes.Structure):
-    _fields_ = [
-        ("type", ctypes.c_int),
-        ("serial", ctypes.c_ulong),
-        ("send_event", ctypes.c_int),
-        ("display", ctypes.c_void_p),
+    _fields_ = _EREIGNISKOPF + [
         ("requestor", Window),
         ("selection", Atom),
         ("target", Atom),
@@ -54,11 +55,7 @@ class _SelectionEvent(ctypes.Structure):
 
 
 class _PropertyEvent(ctypes.Structure):
-    _fields_ = [
-        ("type", ctypes.c_int),
-        ("serial", ctypes.c_ulong),
-        ("send_event", ctypes.c_int),
-        ("display", ctypes.c_void_p),
+    _fields_ = _EREIGNISKOPF + [
         ("window", Window),
         ("atom", Atom),
         ("time", ctypes.c_ulong),
