@@ -206,7 +206,9 @@ private slots:
         QCOMPARE(form.windowHandle()->flags(), form.windowFlags());
     }
 
-    // The real boxes are owned by the main window, also when an owned window is active.
+    // The real boxes are owned by the main window, also when an owned window is active; the
+    // main window's controls stay drawn into it (no native window of their own, which the
+    // window system would list beside the boxes).
     void boxGehoertDemHauptfenster()
     {
         Formular brett(nullptr, {QStringLiteral("Brett"), {1500, 750}, {0, 0}, true});
@@ -224,6 +226,9 @@ private slots:
         });
         QtDialoge().MsgBox(QStringLiteral("Probe"), MsgStil::Information);
         QCOMPARE(besitzer, &brett);
+        const auto kinder = brett.findChildren<QWidget *>();
+        for (const QWidget *kind : kinder)
+            QVERIFY2(kind->isWindow() || !kind->internalWinId(), qPrintable(kind->metaObject()->className()));
     }
 
     void fakeZeichnetAuf()

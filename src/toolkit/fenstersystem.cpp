@@ -62,7 +62,8 @@ void FesteGroesseMelden(QWidget &fenster)
     }();
     if (motif == XCB_ATOM_NONE)
         return;
-    const xcb_window_t id = fenster.winId();
+    // The window's own id: QWidget::winId() would make native windows of its parent's controls.
+    const xcb_window_t id = fenster.windowHandle()->winId();
     std::array<std::uint32_t, 5> hinweise{};
     if (xcb_get_property_reply_t *antwort =
             xcb_get_property_reply(verbindung, xcb_get_property(verbindung, 0, id, motif, motif, 0, 5), nullptr)) {
@@ -116,7 +117,7 @@ void HintergrundMelden(QWidget &fenster, const QColor &farbe)
     // whatever lay there before, black on a fresh screen. The pixel as a screen of 24-bit true
     // colour (every X desktop's) takes it.
     const quint32 pixel = farbe.rgb() & 0xFFFFFF;
-    xcb_change_window_attributes(verbindung, fenster.winId(), XCB_CW_BACK_PIXEL, &pixel);
+    xcb_change_window_attributes(verbindung, fenster.windowHandle()->winId(), XCB_CW_BACK_PIXEL, &pixel);
 }
 
 } // namespace farbfuchs

@@ -16,6 +16,24 @@ namespace farbfuchs {
 
 namespace {
 
+// A message box. Shown, it is made complete and waits for its answer. The box takes a fixed
+// size for its text: its window is made first, so that the window manager learns before it
+// shows that it can neither be resized nor maximised.
+class Box final : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+    void zeigen()
+    {
+        // create(), not winId(): asking a widget for its id makes it native, and with it every
+        // other child of its parent, the board's controls.
+        create();
+        FesteGroesseMelden(*this);
+        exec();
+    }
+};
+
 // A screen reader presents a box when it becomes the active window: its title, then the labels
 // inside it that label nothing (the text), then the focused button. Opened by a mouse click,
 // Orca may handle the click's report only after the box is up, take the box for the window
@@ -23,16 +41,6 @@ namespace {
 // button's description, which is spoken with the button either way; and the text labels that
 // button (its buddy), so that it no longer counts as the box's own text and is not said twice.
 // A text with '&' keeps no buddy: that would make an access key of it and change it on screen.
-// Shows the box, made complete, and waits for its answer. The box takes a fixed size for its
-// text: its window is made first, so that the window manager learns before it shows that it can
-// neither be resized nor maximised.
-void Zeigen(QMessageBox &box)
-{
-    box.winId();
-    FesteGroesseMelden(box);
-    box.exec();
-}
-
 void TextAnsagenMit(QMessageBox &box, QPushButton *knopf)
 {
     auto *text = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
@@ -78,7 +86,7 @@ int QtDialoge::MsgBox(const QString &prompt, int stil, const QString &titel)
     const FokusZurueck zurueck;
     // Owned by the main window, like the program's other windows: the window manager keeps it
     // in front of the board and its owned windows.
-    QMessageBox box(Hauptfenster());
+    Box box(Hauptfenster());
     // The program's face, not one a platform theme gives message boxes.
     box.setFont(Standardschrift());
     box.setWindowTitle(titel.isEmpty() ? Programmtitel : titel);
@@ -100,14 +108,14 @@ int QtDialoge::MsgBox(const QString &prompt, int stil, const QString &titel)
         box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
         box.setDefaultButton(ja);
         TextAnsagenMit(box, ja);
-        Zeigen(box);
+        box.zeigen();
         return box.clickedButton() == ja ? MsgAntwort::Ja : MsgAntwort::Nein;
     }
     QPushButton *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     TextAnsagenMit(box, ok);
-    Zeigen(box);
+    box.zeigen();
     return MsgAntwort::OK;
 }
 
