@@ -26,13 +26,17 @@ void mitschreiben(QAccessibleEvent *ereignis)
         angesagt << iface->text(QAccessible::Name).split(QStringLiteral(". "));
 }
 
-// Waits until the game's greeting has been said (when the first window gets the keyboard), and
-// forgets it.
-void begruesst()
+// Waits until the windows are up and one has the keyboard, and forgets what was said so far.
+void angekommen()
 {
-    QTRY_VERIFY(angesagt.join(u' ').contains(Orientierung));
+    QTRY_VERIFY(QApplication::focusWidget());
     QCoreApplication::processEvents();
     angesagt.clear();
+}
+
+QString beschreibung(QWidget *steuerelement)
+{
+    return QAccessible::queryAccessibleInterface(steuerelement)->text(QAccessible::Description);
 }
 
 // Keys as written: "1" to "8", "Left", "Right", "Up", "Down", "Home", "Return", "F3".
@@ -123,7 +127,7 @@ private slots:
     void wieDerPicker()
     {
         Spieltisch tasten("36718"), maus("36718");
-        begruesst();
+        angekommen();
         tippen(*tasten.brett().spielfeld, QStringLiteral("2 8 8 6 1 Return 1 Left 4"));
         QCoreApplication::processEvents();
         const QStringList gehoertTasten = angesagt;
@@ -206,7 +210,7 @@ private slots:
     void durchsicht()
     {
         Spieltisch tisch("12345");
-        begruesst();
+        angekommen();
         Spielfeld &feld = *tisch.brett().spielfeld;
         tippen(feld, QStringLiteral("6 6 6 6 6 Return 1 2"));
         QCoreApplication::processEvents();
@@ -246,17 +250,36 @@ private slots:
         QCOMPARE(test::einfach(mit.brett().flaeche()), vorher);
     }
 
-    // Once the first window has the keyboard, the question and how to play are said, once.
+    // Until the player starts, the control with the keyboard says the question and how to play
+    // with its name, also when the window system hands the keyboard on; once the player has
+    // pressed a key and the focus has moved, every control has its own description back.
     void begruessung()
     {
         Spieltisch tisch;
-        QTRY_VERIFY(!angesagt.isEmpty());
-        const QString gesagt = angesagt.join(QStringLiteral(". "));
-        QVERIFY2(gesagt.startsWith(Fragetext + QLatin1Char(' ') + Orientierung), qPrintable(gesagt));
-        tisch.brett().BeendenButton->setFocus();
-        tisch.brett().HilfeButton->click();
+        const QString gruss = Fragetext + QLatin1Char(' ') + Orientierung;
+        QTRY_VERIFY(QApplication::focusWidget());
+        QWidget *erster = QApplication::focusWidget();
+        QCOMPARE(beschreibung(erster), gruss);
+
+        Knopf &hilfe = *tisch.brett().HilfeButton;
+        QVERIFY(&hilfe != erster);
+        const QString hilfeEigen = hilfe.accessibleDescription();
+        hilfe.activateWindow();
+        hilfe.setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), &hilfe);
+        QCOMPARE(beschreibung(&hilfe), gruss);
+        QTRY_VERIFY(!beschreibung(erster).contains(Orientierung));
+
+        QTest::keyClick(&hilfe, Qt::Key_Tab);
+        QWidget *danach = QApplication::focusWidget();
+        QVERIFY(danach != &hilfe);
+        QTRY_COMPARE(hilfe.accessibleDescription(), hilfeEigen);
+        QVERIFY(!beschreibung(danach).contains(Orientierung));
+        hilfe.setFocus();
         QCoreApplication::processEvents();
-        QCOMPARE(angesagt.join(u' ').count(Orientierung), 1);
+        QCOMPARE(hilfe.accessibleDescription(), hilfeEigen);
+        // Never said as a notice of its own, which a screen reader would cut short.
+        QVERIFY(!angesagt.join(u' ').contains(Orientierung));
     }
 
     // With two players, each new game says whose it is; a series reset says the tallies are clear.

@@ -129,7 +129,6 @@ public:
 
 private:
     bool m_beendet = false;
-    QMetaObject::Connection m_begruessung;
     int m_hoerer = 0;
 
     void menuesAnlegen();

@@ -19,14 +19,9 @@ const QString Orientierung = QStringLiteral(
 
 void Farbfuchs::Starten()
 {
-    // Said once, when the first of the windows gets the keyboard: what the question asks and
-    // what the game is and how to play it by keys.
-    m_begruessung = connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *fenster) {
-        if (!fenster)
-            return;
-        disconnect(m_begruessung);
-        Ansagen(Fragetext + QLatin1Char(' ') + Orientierung);
-    });
+    // What the question asks, and what the game is and how to play it by keys: said with the
+    // control that has the keyboard until the player starts.
+    BeimFokusBegruessen(Fragetext + QLatin1Char(' ') + Orientierung);
     // The board comes onto the screen first and the windows it owns after it, each in front
     // of the one before, also where a window system puts each newly mapped window on top
     // whatever the program asks. Nothing is painted before Load has returned.

@@ -5,6 +5,7 @@
 #include "knopf.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QTimer>
@@ -493,6 +494,87 @@ void Benennen(QWidget &steuerelement, const QString &name, const QString &beschr
 {
     steuerelement.setAccessibleName(name);
     steuerelement.setAccessibleDescription(beschreibung.isEmpty() ? steuerelement.toolTip() : beschreibung);
+}
+
+namespace {
+
+// The greeting as the description of the control that has the keyboard. A screen reader says a
+// control's description whenever the control gets the focus; a notice of its own would be cut
+// short or dropped by what the reader says of the windows coming up. Until the player presses a
+// key or a mouse button the greeting moves with the focus (the window system may hand the
+// keyboard to another of the windows as they come up); then it stays where it is until the focus
+// leaves, so that taking it away never makes the reader speak the control's old description.
+class Begruessung final : public QObject
+{
+public:
+    explicit Begruessung(QString text) : QObject(qApp), m_text(std::move(text))
+    {
+        qApp->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, &Begruessung::fokusGewechselt);
+        if (QWidget *jetzt = QApplication::focusWidget())
+            anheften(jetzt);
+    }
+    ~Begruessung() override
+    {
+        if (m_traeger)
+            m_traeger->setAccessibleDescription(m_alt);
+    }
+    Begruessung(const Begruessung &) = delete;
+    Begruessung &operator=(const Begruessung &) = delete;
+
+protected:
+    bool eventFilter(QObject *, QEvent *ereignis) override
+    {
+        const QEvent::Type art = ereignis->type();
+        // Not only spontaneous ones: with a screen reader listening, Qt hands each key to the
+        // reader first and then posts it to the program itself.
+        if (art == QEvent::KeyPress || art == QEvent::MouseButtonPress) {
+            m_gehoert = true;
+            qApp->removeEventFilter(this);
+        }
+        return false;
+    }
+
+private:
+    void anheften(QWidget *traeger)
+    {
+        m_traeger = traeger;
+        m_alt = traeger->accessibleDescription();
+        traeger->setAccessibleDescription(m_text);
+    }
+
+    void fokusGewechselt(QWidget *, QWidget *jetzt)
+    {
+        if (jetzt == m_traeger)
+            return;
+        if (m_traeger) {
+            // Once the reader has been told of the new focus: told while the old control still
+            // has it, the reader would speak the old description.
+            QMetaObject::invokeMethod(
+                m_traeger, [traeger = m_traeger, alt = m_alt] { traeger->setAccessibleDescription(alt); },
+                Qt::QueuedConnection);
+            m_traeger = nullptr;
+        }
+        if (m_gehoert)
+            deleteLater();
+        else if (jetzt)
+            anheften(jetzt);
+    }
+
+    QString m_text;
+    QPointer<QWidget> m_traeger;
+    QString m_alt;
+    bool m_gehoert = false;
+};
+
+} // namespace
+
+void BeimFokusBegruessen(const QString &text)
+{
+    // One greeting at a time: a new one takes the place of one not yet done.
+    static QPointer<Begruessung> begruessung;
+    delete begruessung.data();
+    begruessung = new Begruessung(text);
 }
 
 } // namespace farbfuchs

@@ -94,6 +94,12 @@ Ansage AnsageUmleiten(Ansage ansage);
 // Nothing happens while no client listens or before AnsagestelleEinrichten.
 void Ansagen(const QString &text);
 
+// Says text to a screen reader with the control that has the keyboard, as its description: once
+// the player has pressed a key or a mouse button and the focus has moved on, it is gone. Said so,
+// it is part of what the reader says of the focus and is neither cut short nor lost among the
+// news of windows coming up.
+void BeimFokusBegruessen(const QString &text);
+
 // The last announcement said: the text of the status line, which a screen reader reads again on
 // its command to read the status line.
 QString LetzteAnsage();

@@ -65,6 +65,12 @@ class Vorleser:
         self.s = sitzung
         self.ordner = os.path.join(sitzung.ordner, "vorleser")
         self.sprachlog = os.path.join(self.ordner, "gesagt.log")
+        self.stimmlog = os.path.join(self.ordner, "stimme.log")
+        self.stimme_gelesen = 0
+        # What the speech back end was handed, utterance by utterance ({"text", "unterbricht",
+        # "t"}), and the times it was told to stop.
+        self.aeusserungen = []
+        self.stopps = []
         self.prozesse = []
         self.orca = None
         self.gelesen = 0
@@ -147,7 +153,8 @@ class Vorleser:
         with open(os.path.join(einstellungen, "orca-customizations.py"), "w") as f:
             f.write(ANPASSUNGEN)
         open(self.sprachlog, "w").close()
-        env = dict(self.s.env, FARBFUCHS_E2E_SPRACHLOG=self.sprachlog,
+        open(self.stimmlog, "w").close()
+        env = dict(self.s.env, FARBFUCHS_E2E_SPRACHLOG=self.sprachlog, FARBFUCHS_E2E_STIMMLOG=self.stimmlog,
                    PYTHONPATH=HIER + os.pathsep + self.s.env.get("PYTHONPATH", ""), PYTHONDONTWRITEBYTECODE="1")
         self.orca = subprocess.Popen(["orca", "--user-prefs", einstellungen] + (["--debug-file", os.environ["ORCA_DEBUG"]] if os.environ.get("ORCA_DEBUG") else []), env=env, stdin=subprocess.DEVNULL,
                                      stdout=open(os.path.join(self.ordner, "orca.log"), "w"), stderr=subprocess.STDOUT,
@@ -189,6 +196,48 @@ class Vorleser:
                     text = text[:-1]
                 self.saetze.extend(t.strip() for t in text.split(". ") if t.strip())
         return bool(self.saetze)
+
+    def stimme_lesen(self):
+        """Reads what the speech back end has been handed since the last call."""
+        with open(self.stimmlog, encoding="utf-8", errors="replace") as f:
+            f.seek(self.stimme_gelesen)
+            neu = f.read()
+        ende = neu.rfind("\n") + 1
+        self.stimme_gelesen += len(neu[:ende].encode("utf-8"))
+        for zeile in neu[:ende].splitlines():
+            eintrag = json.loads(zeile)
+            if eintrag.get("stopp"):
+                self.stopps.append(eintrag["t"])
+            else:
+                eintrag["text"] = " ".join(eintrag["text"].split())
+                self.aeusserungen.append(eintrag)
+
+    def warte_aeusserung(self, teil, ab=0, was=None):
+        """Waits for an utterance from index ab on that holds the text teil; returns its index."""
+        def gefunden():
+            self.stimme_lesen()
+            return next((i + 1 for i in range(ab, len(self.aeusserungen)) if teil in self.aeusserungen[i]["text"]),
+                        None)
+        return self.s.warte(gefunden, was or f"the speech back end to be handed {teil!r}", self.s.frist * 2) - 1
+
+    def unterbrochen(self, index, zeichen_pro_s, stopps=True):
+        """What cut utterance index short, if anything: a later utterance that interrupts, or a
+        stop, before the utterance could have been spoken at zeichen_pro_s characters a second.
+        Without stopps, only an utterance that interrupts with no stop before it counts: Orca
+        stops speech at each key, so that leaves what the program's own events cut off."""
+        eintrag = self.aeusserungen[index]
+        ende = eintrag["t"] + len(eintrag["text"]) / zeichen_pro_s
+        erster_stopp = min((t for t in self.stopps if eintrag["t"] < t < ende), default=None)
+        if erster_stopp is not None and stopps:
+            ende = erster_stopp
+        for spaeter in self.aeusserungen[index + 1:]:
+            if spaeter["t"] >= ende or (not stopps and erster_stopp is not None and spaeter["t"] > erster_stopp):
+                break
+            if spaeter["unterbricht"]:
+                return f"{spaeter['text']!r} after {spaeter['t'] - eintrag['t']:.2f} s"
+        if stopps and erster_stopp is not None:
+            return f"a stop after {erster_stopp - eintrag['t']:.2f} s"
+        return None
 
     def warte_ruhe(self, stille=0.6):
         """Waits until Orca has said nothing new for a while. Keys pressed while it is busy
