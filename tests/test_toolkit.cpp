@@ -8,6 +8,7 @@
 #include "masse.h"
 #include "qtdialoge.h"
 #include "schriften.h"
+#include "titelleiste.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 using namespace farbfuchs;
@@ -204,6 +206,42 @@ private slots:
         QVERIFY(form.windowHandle()->flags() & Qt::WindowTitleHint);
         form.setEnabled(true);
         QCOMPARE(form.windowHandle()->flags(), form.windowFlags());
+    }
+
+    // The title bar a window draws itself where the window system leaves that to the program:
+    // the boxes the window asks for, at the right end, each doing what the window system's
+    // would; a disabled window's boxes do nothing.
+    void titelleiste_data()
+    {
+        QTest::addColumn<bool>("minimieren");
+        QTest::newRow("minimise and close") << true;
+        QTest::newRow("close only") << false;
+    }
+    void titelleiste()
+    {
+        QFETCH(bool, minimieren);
+        Formular form(nullptr, {QStringLiteral("Probe"), {3000, 1500}, {0, 0}, minimieren});
+        auto *leiste = new Titelleiste(form, minimieren);
+        int geschlossen = 0;
+        form.beimSchliessfeld = [&] { ++geschlossen; };
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(leiste->geometry(), QRect(0, 0, form.width(), Titelleiste::Hoehe));
+        QCOMPARE(leiste->minimieren() != nullptr, minimieren);
+        QVERIFY(leiste->schliessen());
+        QVERIFY(leiste->schliessen()->geometry().right() >= form.width() - 8);
+
+        QTest::mouseClick(leiste->schliessen(), Qt::LeftButton);
+        QCOMPARE(geschlossen, 1);
+        if (minimieren) {
+            QTest::mouseClick(leiste->minimieren(), Qt::LeftButton);
+            QTRY_VERIFY(form.isMinimized());
+            form.showNormal();
+        }
+        form.setEnabled(false);
+        QTest::mouseClick(leiste->schliessen(), Qt::LeftButton);
+        QCOMPARE(geschlossen, 1);
+        QVERIFY(!form.isMinimized());
     }
 
     // The real boxes are owned by the main window, also when an owned window is active; the

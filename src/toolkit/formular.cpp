@@ -4,6 +4,7 @@
 #include "fenstersystem.h"
 #include "masse.h"
 #include "schriften.h"
+#include "titelleiste.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,8 +23,15 @@ Formular::Formular(QWidget *besitzer, const Entwurf &entwurf)
         | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (entwurf.minimieren)
         flags |= Qt::WindowMinimizeButtonHint;
+    // Where the window system leaves the title bar to the program, Qt's own would offer a
+    // maximise box and, on the question, a minimise box: the window draws its own and asks for
+    // no frame (which the title-bar hints would take back).
+    if (!FensterPlatzierbar())
+        flags = (besitzer ? Qt::Dialog : Qt::Window) | Qt::FramelessWindowHint;
     setWindowFlags(flags);
     setWindowTitle(entwurf.caption);
+    if (!FensterPlatzierbar())
+        m_titelleiste = new Titelleiste(*this, entwurf.minimieren);
     // Set on the window itself, the face is inherited by its menu bar, frames and option
     // buttons before any font a platform theme gives such controls: the fixed layout and the
     // menu bar's height were made for it.
@@ -43,10 +51,11 @@ QMenuBar &Formular::Menueleiste()
 void Formular::anordnen()
 {
     const QSize client(Px(m_entwurf.clientTwips.width()), Px(m_entwurf.clientTwips.height()));
-    int oben = 0;
+    int oben = m_titelleiste ? Titelleiste::Hoehe : 0;
     if (m_menueleiste) {
-        oben = m_menueleiste->sizeHint().height();
-        m_menueleiste->setGeometry(0, 0, client.width(), oben);
+        const int hoehe = m_menueleiste->sizeHint().height();
+        m_menueleiste->setGeometry(0, oben, client.width(), hoehe);
+        oben += hoehe;
     }
     m_flaeche->setGeometry(0, oben, client.width(), client.height());
     setFixedSize(client.width(), client.height() + oben);

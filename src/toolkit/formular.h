@@ -13,6 +13,8 @@ namespace farbfuchs {
 // out in twips and opens at a given place on the screen. A window with an owner stays in front
 // of it and goes with it when it is minimised. A disabled window ignores all input, its
 // title-bar boxes included.
+class Titelleiste;
+
 class Formular : public QWidget
 {
     Q_OBJECT
@@ -29,6 +31,9 @@ public:
     Formular(QWidget *besitzer, const Entwurf &entwurf);
 
     Flaeche &flaeche() { return *m_flaeche; }
+    // The title bar the window draws itself where the window system leaves it to the program
+    // (native Wayland); none elsewhere.
+    Titelleiste *titelleiste() const { return m_titelleiste; }
     QMenuBar &Menueleiste();
 
     // Runs every time the window is created.
@@ -66,6 +71,7 @@ private:
     void tastaturAbgeben();
 
     Entwurf m_entwurf;
+    Titelleiste *m_titelleiste = nullptr;
     QMenuBar *m_menueleiste = nullptr;
     Flaeche *m_flaeche;
     bool m_angeordnet = false;

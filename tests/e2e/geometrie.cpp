@@ -4,6 +4,7 @@
 // tests click and read pixels there, so that the layout has one source, the program's.
 //
 // Usage: farbfuchs_geometrie FILE (run with QT_QPA_PLATFORM=offscreen)
+#include "titelleiste.h"
 #include "farbfuchs.h"
 #include "frage.h"
 #include "hilfe.h"
@@ -147,6 +148,8 @@ int main(int argc, char *argv[])
                               {"Zuweit", rechteck(frage, frage.Zuweit(0))}}},
         {"hilfe", QJsonObject{{"client", client(hilfe)}, {"OKButton", rechteck(hilfe, hilfe.OKButton)}}},
         {"info", QJsonObject{{"client", client(info)}, {"ButtonOK", rechteck(info, info.ButtonOK)}}},
+        // The height of the title bar the windows draw themselves on native Wayland.
+        {"titelleiste", Titelleiste::Hoehe},
     };
     QSaveFile datei(QString::fromLocal8Bit(argv[1]));
     if (!datei.open(QIODevice::WriteOnly | QIODevice::Truncate)

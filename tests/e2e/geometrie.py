@@ -33,6 +33,8 @@ PICKER_CLIENT = tuple(_PICKER["client"])
 FRAGE_CLIENT = tuple(_G["frage"]["client"])
 HILFE_CLIENT = tuple(_G["hilfe"]["client"])
 INFO_CLIENT = tuple(_G["info"]["client"])
+# The title bar a window draws itself on native Wayland: its height.
+TITELLEISTE = _G["titelleiste"]
 
 
 # ---- The board -----------------------------------------------------------------------------

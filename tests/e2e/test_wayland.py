@@ -3,8 +3,10 @@
 its own), headless or drawing into the test's Xvfb.
 
 - nativ: no X display; the program runs on Wayland itself. Its three start-up windows appear
-  as toplevels, the picker and the question with the board as parent, and Qt prints nothing
-  (read from the client's protocol log, WAYLAND_DEBUG=client). It ends on SIGTERM, as a
+  as toplevels, the picker and the question with the board as parent, each as wide as its
+  client area and, the question (no menu bar), as high as its client area and the title bar
+  the program draws itself: Qt's own title bar and frame, with their maximise boxes, are not
+  there. Qt prints nothing (read from the client's protocol log, WAYLAND_DEBUG=client). It ends on SIGTERM, as a
   session's end asks it to, without a crash.
 - x_zuerst: Wayland and an X display both reachable and no QT_QPA_PLATFORM: the program takes
   X, where its layout holds; it is played there and ended with its close box.
@@ -32,7 +34,7 @@ sys.dont_write_bytecode = True  # keep the source tree clean
 
 import schirm
 import xlib
-from geometrie import HAUPT_CLIENT, PICKER_CLIENT
+from geometrie import FRAGE_CLIENT, HAUPT_CLIENT, PICKER_CLIENT, TITELLEISTE
 from lauf import ausfuehren
 from schirm import nah
 from sitzung import FRAGE, HAUPT, PICKER, anhalten, lies_text
@@ -129,6 +131,28 @@ def nativ(s):
                 return False
             return all(titel[t] in mit_eltern for t in noetig[1:])
         s.warte(gezeigt, "the board, the picker and the question as toplevels, the two owned by the board")
+
+        def groessen():
+            """{title: (width, height)} as each toplevel last gave its window geometry."""
+            flaeche, titel, groesse = {}, {}, {}
+            for z in zeilen():
+                m = re.search(r"-> (xdg_surface@\d+)\.get_toplevel\(new id (xdg_toplevel@\d+)\)", z)
+                if m:
+                    flaeche[m.group(2)] = m.group(1)
+                m = re.search(r"-> (xdg_toplevel@\d+)\.set_title\(\"(.*)\"\)", z)
+                if m:
+                    titel[m.group(2)] = m.group(1)
+                m = re.search(r"-> (xdg_surface@\d+)\.set_window_geometry\(0, 0, (\d+), (\d+)\)", z)
+                if m:
+                    groesse[m.group(1)] = (int(m.group(2)), int(m.group(3)))
+            return {t: groesse.get(flaeche.get(tl)) for t, tl in titel.items()}
+        erwartet = {HAUPT: HAUPT_CLIENT[2], PICKER: PICKER_CLIENT[2], FRAGE: FRAGE_CLIENT[2]}
+        s.warte(lambda: all(groessen().get(t) for t in erwartet), "the three windows' geometry")
+        gegeben = groessen()
+        for t, breite in erwartet.items():
+            pruefe(gegeben[t][0] == breite, f"{t!r} is {gegeben[t]} wide, its client area {breite}: a frame of Qt's")
+        pruefe(gegeben[FRAGE][1] == FRAGE_CLIENT[3] + TITELLEISTE,
+               f"the question is {gegeben[FRAGE][1]} high, not its client area and the title bar")
         # Still running a moment later, and nothing but the protocol on its error output.
         time.sleep(1.0 * s.faktor)
         pruefe(s.prozess.poll() is None, f"the program ended with status {s.prozess.returncode}")
