@@ -9,14 +9,23 @@
   way (under the window manager: _NET_ACTIVE_WINDOW names the board once and nothing else of
   the program); and from the moment a window is mapped, sample points of its client area show
   neither black nor the screen behind it: the forms' grey until the window's first paint.
+- startreihe_gnome: the same on XWayland under GNOME's compositor (mutter, nested in the test's
+  Xvfb, started anew before every fourth start): order and active window as mutter reports
+  them to X, the keyboard, and each window's own contents (which XWayland keeps) never black
+  from the moment it is mapped.
 - tastaturfokus: after the question window's button and after a message box the board has the
   keyboard, with or without a window manager.
 
-Usage: test_start.py PROGRAM [startreihe|tastaturfokus ...]
+Usage: test_start.py PROGRAM [startreihe|startreihe_gnome|tastaturfokus ...]
 """
 
+import glob
+import os
+import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.dont_write_bytecode = True  # keep the source tree clean
@@ -25,9 +34,9 @@ import xlib
 from geometrie import FRAGE_CLIENT, HAUPT_CLIENT, PICKER_CLIENT
 from lauf import ausfuehren
 from schirm import nah
-from sitzung import FRAGE, HAUPT, MELDUNG, PICKER, anhalten
+from sitzung import FRAGE, HAUPT, MELDUNG, PICKER, anhalten, lies_text, lies_zeile
 from spieler import Spieler
-from warten import Fehler, pruefe
+from warten import Fehler, pruefe, warte
 
 STARTS = 12
 TITEL = (HAUPT, PICKER, FRAGE)
@@ -135,7 +144,8 @@ class Start:
         if s.fenstermanager:
             werte = [w[0] if w else 0 for w in self.aktiv]
             fremd = sorted({andere[w] for w in werte if w in andere})
-            pruefe(not fremd, f"start {nummer}: {fremd} became the active window on the way")
+            pruefe(not fremd, f"start {nummer}: {fremd} became the active window on the way "
+                   f"(it went {[hex(w) for w in werte]}; the windows {[hex(w) for w in self.fenster.values()]})")
             wechsel = [w for i, w in enumerate(werte) if w and (i == 0 or werte[i - 1] != w)]
             pruefe(wechsel == [brett], f"start {nummer}: the active window went {[hex(w) for w in wechsel]}, "
                    f"not to the board {brett:#x} once")
@@ -169,6 +179,110 @@ def startreihe(s):
         beobachter.schliessen()
 
 
+class Mutter:
+    """GNOME's compositor nested in the test's Xvfb, on a session bus of its own, with its
+    XWayland display (self.display) and the key to it (self.xauthority)."""
+
+    def __init__(self, s, xvfb):
+        self.s = s
+        self.ordner = tempfile.mkdtemp(prefix="farbfuchs-e2e-mutter-")
+        os.chmod(self.ordner, 0o700)
+        self.prozesse = []
+        env = {k: v for k, v in s.env.items() if not k.startswith(("WAYLAND_", "DBUS_", "XAUTHORITY"))}
+        env.update(DISPLAY=xvfb, XDG_RUNTIME_DIR=self.ordner, HOME=self.ordner, GSETTINGS_BACKEND="memory",
+                   MUTTER_DEBUG_DUMMY_MODE_SPECS="1024x768")
+        lesen, schreiben = os.pipe()
+        try:
+            bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", f"--print-address={schreiben}"],
+                                   pass_fds=(schreiben,), env=env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        finally:
+            os.close(schreiben)
+        self.prozesse.append(bus)
+        env["DBUS_SESSION_BUS_ADDRESS"] = lies_zeile(lesen, bus, s.frist, "dbus-daemon to report its address")
+        self.log = os.path.join(self.ordner, "mutter.log")
+        mutter = subprocess.Popen(["mutter", "--nested", "--wayland", "--wayland-display=farbfuchs-e2e"], env=env,
+                                  stdin=subprocess.DEVNULL, stdout=open(self.log, "w"), stderr=subprocess.STDOUT)
+        self.prozesse.append(mutter)
+
+        def xdisplay():
+            if mutter.poll() is not None:
+                raise Fehler(f"mutter ended with status {mutter.returncode}: {lies_text(self.log)[-2000:]}")
+            m = re.search(r"public X11 display (:\d+)", lies_text(self.log))
+            schluessel = glob.glob(os.path.join(self.ordner, ".mutter-Xwaylandauth.*"))
+            return m and schluessel and (m.group(1), schluessel[0])
+        self.display, self.xauthority = s.warte(xdisplay, "mutter's XWayland display", s.frist * 3)
+        # mutter manages the XWayland screen once it names its check window on the root.
+        os.environ["XAUTHORITY"] = self.xauthority
+        self.x = s.warte(self._verbunden, "XWayland to answer", s.frist * 3)
+        s.warte(lambda: xlib.wurzel_eigenschaft(self.x, "_NET_SUPPORTING_WM_CHECK"), "mutter to manage XWayland",
+                s.frist * 3)
+
+    def _verbunden(self):
+        try:
+            return xlib.Verbindung(self.display)
+        except RuntimeError:
+            return None
+
+    def beenden(self):
+        self.x.schliessen()
+        for prozess in reversed(self.prozesse):
+            anhalten(prozess, self.s.frist)
+        shutil.rmtree(self.ordner, ignore_errors=True)
+
+
+class GnomeStart(Start):
+    """A start on mutter's XWayland: XWayland keeps each window's contents apart, which are
+    read instead of the screen."""
+
+    def beobachten(self):
+        s = self.s
+        sichtbar = [t for t, w in self.fenster.items() if s.x.sichtbar(w)]
+        for titel in sichtbar:
+            wid = self.fenster[titel]
+            _, _, _, hoehe = s.geometrie(wid)
+            # The menu bar above the client area.
+            oben = hoehe - _CLIENTS[titel][3]
+            for px, py in _PROBEN[titel]:
+                self.proben.append((titel, (px, py), s.x.pixel(px, py + oben, wid)))
+        self.aktiv += self.beobachter.aenderungen("_NET_ACTIVE_WINDOW")
+        self.fokus.append(s.x.fokus())
+        return sichtbar
+
+
+def startreihe_gnome(s):
+    s.ausgabe = f"{s.ordner}/farbfuchs.log"
+    xvfb, mutter = (s.x, s.display), None
+    try:
+        for nummer in range(1, STARTS + 1):
+            if nummer % 4 == 1:
+                s.prozess = None
+                if mutter:
+                    mutter.beenden()
+                mutter = Mutter(s, xvfb[1])
+                s.x, s.display, s.fenstermanager = mutter.x, mutter.display, mutter.prozesse[-1]
+                s.env.update(DISPLAY=mutter.display, XAUTHORITY=mutter.xauthority)
+                beobachter = xlib.Verbindung(mutter.display)
+                beobachter.wurzel_beobachten()
+            beobachter.aenderungen("_NET_ACTIVE_WINDOW")
+            start = GnomeStart(s, beobachter)
+            start.laufen(nummer)
+            start.beenden()
+            # The next program gets the same window ids on XWayland: mutter has to have let go
+            # of these first, or its last word about them would seem to be about the next.
+            alte = set(start.fenster.values())
+            warte(lambda: not alte & set(xlib.wurzel_eigenschaft(s.x, "_NET_ACTIVE_WINDOW")),
+                  "mutter to let go of the ended program's windows", s.frist)
+            if nummer % 4 == 0 or nummer == STARTS:
+                beobachter.schliessen()
+        s.log(f"{STARTS} starts on XWayland under mutter in order, the board active")
+    finally:
+        s.prozess = None
+        (s.x, s.display), s.fenstermanager = xvfb, None
+        if mutter:
+            mutter.beenden()
+
+
 def tastaturfokus(s):
     s.starten()
     s.warte(lambda: s.x.fokus() == s.haupt, "the board to have the keyboard at start-up")
@@ -188,7 +302,7 @@ def tastaturfokus(s):
     pruefe(s.warte_ende() == 0, f"the program ended with status {s.prozess.returncode}")
 
 
-TESTS = {"startreihe": startreihe, "tastaturfokus": tastaturfokus}
+TESTS = {"startreihe": startreihe, "startreihe_gnome": startreihe_gnome, "tastaturfokus": tastaturfokus}
 
 if __name__ == "__main__":
     sys.exit(ausfuehren(TESTS))

@@ -15,8 +15,10 @@ its own), headless or drawing into the test's Xvfb.
   kept so small that every two of them overlap. Every time, where two overlap the screen shows
   the one that belongs in front: the question in front of the picker and of the board, the
   picker in front of the board (told apart by each window's own contents, which XWayland
-  keeps). Run by hand, not yet in the suite: weston 10 still puts the picker in front of the
-  question in some starts.
+  keeps). Run by hand, not in the suite: weston 10's X window manager activates and raises each
+  window as its first frame arrives and ignores the program's word on activation, so the picker
+  lies in front of the question in some starts (test_start.py startreihe_gnome checks the
+  start-up on XWayland under GNOME's compositor).
 
 Usage: test_wayland.py PROGRAM [nativ|x_zuerst|xwayland ...]
 """
