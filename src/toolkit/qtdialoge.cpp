@@ -2,6 +2,7 @@
 
 #include "fenstersystem.h"
 #include "schriften.h"
+#include "titelleiste.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -100,6 +101,7 @@ int QtDialoge::MsgBox(const QString &prompt, int stil, const QString &titel)
     default: box.setIcon(QMessageBox::NoIcon); break;
     }
     box.setWindowModality(Qt::ApplicationModal);
+    BoxTitelleisteGeben(box);
     if (stil & MsgStil::Systemmodal)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
 
@@ -131,6 +133,7 @@ QString QtDialoge::InputBox(const QString &prompt, Eingabe art)
     box.setOkButtonText(QStringLiteral("OK"));
     box.setCancelButtonText(QStringLiteral("Abbrechen"));
     box.setWindowModality(Qt::ApplicationModal);
+    BoxTitelleisteGeben(box);
     if (box.exec() != QDialog::Accepted)
         return {};
     return box.textValue();

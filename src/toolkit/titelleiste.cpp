@@ -1,5 +1,7 @@
 #include "titelleiste.h"
 
+#include "fenstersystem.h"
+
 #include <QEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -110,6 +112,17 @@ void Titelleiste::mousePressEvent(QMouseEvent *event)
         if (QWindow *w = window()->windowHandle())
             w->startSystemMove();
     }
+}
+
+void BoxTitelleisteGeben(QWidget &box)
+{
+    if (FensterPlatzierbar())
+        return;
+    // Only the bare hints: with title-bar hints Qt takes the frameless one back.
+    box.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    const QMargins rand = box.contentsMargins();
+    box.setContentsMargins(rand.left(), rand.top() + Titelleiste::Hoehe, rand.right(), rand.bottom());
+    new Titelleiste(box, false);
 }
 
 } // namespace farbfuchs

@@ -37,4 +37,9 @@ private:
     QToolButton *m_schliessen = nullptr;
 };
 
+// Gives a message box or an input box the same title bar with its close box, where the window
+// system leaves the title bar to the program (native Wayland); elsewhere it does nothing. Call
+// before the box is shown.
+void BoxTitelleisteGeben(QWidget &box);
+
 } // namespace farbfuchs
