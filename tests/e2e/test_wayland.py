@@ -115,8 +115,10 @@ def nativ(s):
                 return f.read().splitlines()
 
         def toplevels():
-            """{title: xdg_toplevel object} and the set of toplevels that got a parent."""
-            titel, mit_eltern = {}, set()
+            """From what the program told the compositor: {title: xdg_toplevel object}, the set of
+            toplevels that got a parent, and {title: (width, height)} as each last gave its window
+            geometry."""
+            titel, mit_eltern, flaeche, groesse = {}, set(), {}, {}
             for z in zeilen():
                 m = re.search(r"-> (xdg_toplevel@\d+)\.set_title\(\"(.*)\"\)", z)
                 if m:
@@ -124,33 +126,25 @@ def nativ(s):
                 m = re.search(r"-> (xdg_toplevel@\d+)\.set_parent\(xdg_toplevel@\d+\)", z)
                 if m:
                     mit_eltern.add(m.group(1))
-            return titel, mit_eltern
+                m = re.search(r"-> (xdg_surface@\d+)\.get_toplevel\(new id (xdg_toplevel@\d+)\)", z)
+                if m:
+                    flaeche[m.group(2)] = m.group(1)
+                m = re.search(r"-> (xdg_surface@\d+)\.set_window_geometry\(0, 0, (\d+), (\d+)\)", z)
+                if m:
+                    groesse[m.group(1)] = (int(m.group(2)), int(m.group(3)))
+            return titel, mit_eltern, {t: groesse.get(flaeche.get(tl)) for t, tl in titel.items()}
 
         def gezeigt():
-            titel, mit_eltern = toplevels()
+            titel, mit_eltern, _ = toplevels()
             noetig = ["FARBFUCHS professional", "Positions-/Farbenauswahl", "Frage zu Farbfuchs "]
             if not all(t in titel for t in noetig):
                 return False
             return all(titel[t] in mit_eltern for t in noetig[1:])
         s.warte(gezeigt, "the board, the picker and the question as toplevels, the two owned by the board")
 
-        def groessen():
-            """{title: (width, height)} as each toplevel last gave its window geometry."""
-            flaeche, titel, groesse = {}, {}, {}
-            for z in zeilen():
-                m = re.search(r"-> (xdg_surface@\d+)\.get_toplevel\(new id (xdg_toplevel@\d+)\)", z)
-                if m:
-                    flaeche[m.group(2)] = m.group(1)
-                m = re.search(r"-> (xdg_toplevel@\d+)\.set_title\(\"(.*)\"\)", z)
-                if m:
-                    titel[m.group(2)] = m.group(1)
-                m = re.search(r"-> (xdg_surface@\d+)\.set_window_geometry\(0, 0, (\d+), (\d+)\)", z)
-                if m:
-                    groesse[m.group(1)] = (int(m.group(2)), int(m.group(3)))
-            return {t: groesse.get(flaeche.get(tl)) for t, tl in titel.items()}
         erwartet = {HAUPT: HAUPT_CLIENT[2], PICKER: PICKER_CLIENT[2], FRAGE: FRAGE_CLIENT[2]}
-        s.warte(lambda: all(groessen().get(t) for t in erwartet), "the three windows' geometry")
-        gegeben = groessen()
+        s.warte(lambda: all(toplevels()[2].get(t) for t in erwartet), "the three windows' geometry")
+        gegeben = toplevels()[2]
         for t, breite in erwartet.items():
             pruefe(gegeben[t][0] == breite, f"{t!r} is {gegeben[t]} wide, its client area {breite}: a frame of Qt's")
         pruefe(gegeben[FRAGE][1] == FRAGE_CLIENT[3] + TITELLEISTE,

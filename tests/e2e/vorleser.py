@@ -55,6 +55,15 @@ class OrcaFehlt(Fehler):
     pass
 
 
+def _neue_zeilen(pfad, gelesen):
+    """The whole lines written to a log since byte gelesen, and the bytes read by then."""
+    with open(pfad, "rb") as f:
+        f.seek(gelesen)
+        neu = f.read()
+    ende = neu.rfind(b"\n") + 1
+    return neu[:ende].decode("utf-8", errors="replace").splitlines(), gelesen + ende
+
+
 def _andere_orcas():
     r = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True, text=True)
     return r.stdout.split()
@@ -181,13 +190,8 @@ class Vorleser:
     def saetze_lesen(self):
         """Reads new utterances; returns whether there are any at all. One utterance may hold
         several announcements joined by ". "; each counts on its own."""
-        with open(self.sprachlog, encoding="utf-8", errors="replace") as f:
-            f.seek(self.gelesen)
-            neu = f.read()
-        # Only whole lines.
-        ende = neu.rfind("\n") + 1
-        self.gelesen += len(neu[:ende].encode("utf-8"))
-        for zeile in neu[:ende].splitlines():
+        zeilen, self.gelesen = _neue_zeilen(self.sprachlog, self.gelesen)
+        for zeile in zeilen:
             m = GESAGT.match(zeile)
             if m:
                 # Blanks as a listener hears them: a box's text may start with a run of them.
@@ -199,12 +203,8 @@ class Vorleser:
 
     def stimme_lesen(self):
         """Reads what the speech back end has been handed since the last call."""
-        with open(self.stimmlog, encoding="utf-8", errors="replace") as f:
-            f.seek(self.stimme_gelesen)
-            neu = f.read()
-        ende = neu.rfind("\n") + 1
-        self.stimme_gelesen += len(neu[:ende].encode("utf-8"))
-        for zeile in neu[:ende].splitlines():
+        zeilen, self.stimme_gelesen = _neue_zeilen(self.stimmlog, self.stimme_gelesen)
+        for zeile in zeilen:
             eintrag = json.loads(zeile)
             if eintrag.get("stopp"):
                 self.stopps.append(eintrag["t"])
