@@ -10,6 +10,7 @@ actions (default 5000).
 """
 
 import os
+import subprocess
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean
@@ -18,7 +19,7 @@ from geometrie import (AUSWERTUNGSSTREIFEN, FRAGE_ALLEINE, FRAGE_CLIENT, FRAGE_Z
                        KNOPF_F, KNOPF_Z, PICKER_CLIENT, TESTBUTTON, farbknopf, mitte, spaltenknopf)
 from lauf import ausfuehren, zufallsquelle
 from sitzung import BOX, FRAGE, HAUPT, HILFE, INFO, MELDUNG, PICKER
-from warten import pruefe
+from warten import Abgelaufen, pruefe
 
 TITEL = [HAUPT, PICKER, FRAGE, HILFE, INFO, MELDUNG, BOX]
 TASTEN = (["Return", "Escape", "Tab", "shift+Tab", "space", "Up", "Down", "Left", "Right", "alt+udiaeresis",
@@ -33,6 +34,17 @@ ZIELE = ([(PICKER_CLIENT, farbknopf(c)) for c in range(1, 9)]
          + [(HAUPT_CLIENT, mitte(KACHEL[b])) for b in "ANRIHP"] * 2
          + [(HAUPT_CLIENT, mitte(KACHEL["B"]))])
 STAPEL = 25
+
+
+def wo_es_steht(pid):
+    """The program's threads' call stacks, read with gdb: where a program that does not end
+    is waiting."""
+    try:
+        r = subprocess.run(["gdb", "-q", "-batch", "-p", str(pid), "-ex", "thread apply all bt 40"],
+                           capture_output=True, text=True, timeout=120)
+        return r.stdout[-12000:] + r.stderr[-2000:]
+    except (OSError, subprocess.TimeoutExpired) as e:
+        return f"(no call stacks: {e})"
 
 
 def affe(s):
@@ -94,7 +106,13 @@ def affe(s):
                 "a box to close")
     if s.prozess.poll() is None:
         s.x.schliessfeld(s.haupt)
-    pruefe(s.warte_ende() == 0, f"the program ended with status {s.prozess.returncode}")
+    try:
+        status = s.warte_ende()
+    except Abgelaufen:
+        s.log(f"the close box did not end the program (it answers a ping: {s.lebt()}); where it stands:\n"
+              + wo_es_steht(s.prozess.pid))
+        raise
+    pruefe(status == 0, f"the program ended with status {status}")
     s.log(f"{getan} actions, {neustarts} restarts")
 
 
