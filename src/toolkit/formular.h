@@ -9,12 +9,13 @@
 
 namespace farbfuchs {
 
+class Titelleiste;
+
 // A fixed-size top-level window whose client area (below its menu bar, if it has one) is laid
 // out in twips and opens at a given place on the screen. A window with an owner stays in front
 // of it and goes with it when it is minimised. A disabled window ignores all input, its
-// title-bar boxes included.
-class Titelleiste;
-
+// title-bar boxes included. Where the window system leaves the title bar to the program (native
+// Wayland), the window draws its own above the menu bar.
 class Formular : public QWidget
 {
     Q_OBJECT
@@ -31,9 +32,6 @@ public:
     Formular(QWidget *besitzer, const Entwurf &entwurf);
 
     Flaeche &flaeche() { return *m_flaeche; }
-    // The title bar the window draws itself where the window system leaves it to the program
-    // (native Wayland); none elsewhere.
-    Titelleiste *titelleiste() const { return m_titelleiste; }
     QMenuBar &Menueleiste();
 
     // Runs every time the window is created.

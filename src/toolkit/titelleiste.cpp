@@ -27,7 +27,7 @@ Titelleiste::Titelleiste(QWidget &fenster, bool minimieren) : QWidget(&fenster)
     }
     m_schliessen = box(QStringLiteral("Schließen"), QStyle::SP_TitleBarCloseButton);
     connect(m_schliessen, &QToolButton::clicked, this, [this] { window()->close(); });
-    // Active or not, title and icon as the window has them.
+    // It follows the window: its width, whether it is active, its title and icon.
     fenster.installEventFilter(this);
     setGeometry(0, 0, fenster.width(), Hoehe);
 }
