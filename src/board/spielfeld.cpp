@@ -11,6 +11,11 @@
 
 namespace farbfuchs {
 
+namespace {
+// What a colour key or Enter says after a won game, while the picker stays disabled.
+const QString Gewonnen = QStringLiteral("Spiel gewonnen. Neues Spiel im Menü Funktionen");
+} // namespace
+
 Spielfeld::Spielfeld(Farbfuchs &brett) : QWidget(&brett.flaeche()), m_brett(brett)
 {
     setObjectName(QStringLiteral("Spielfeld"));
@@ -64,8 +69,7 @@ void Spielfeld::keyPressEvent(QKeyEvent *event)
     const bool farbe = taste >= Qt::Key_1 && taste <= Qt::Key_8;
     if (farbe || taste == Qt::Key_Left || taste == Qt::Key_Right) {
         if (!farbwahlMoeglich()) {
-            Ansagen(s.SpielGewonnen == Wahr ? QStringLiteral("Spiel gewonnen. Neues Spiel im Menü Funktionen")
-                                            : QStringLiteral("Das Positionsauswahlfenster ist geschlossen"));
+            Ansagen(s.SpielGewonnen == Wahr ? Gewonnen : QStringLiteral("Das Positionsauswahlfenster ist geschlossen"));
         } else if (farbe) {
             // What the colour's button in the picker does, and then on to the next column.
             m_brett.PositionsFarbenfensterForm->FarbeSetzen(taste - Qt::Key_0);
@@ -94,28 +98,26 @@ void Spielfeld::keyPressEvent(QKeyEvent *event)
             if (s.picker.ZahlaktiveReihe <= 12)
                 zeigen(s.picker.ZahlaktiveReihe);
         } else {
-            Ansagen(QStringLiteral("Spiel gewonnen. Neues Spiel im Menü Funktionen"));
+            Ansagen(Gewonnen);
         }
-        return;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        zeigen(std::clamp(m_reihe + (taste == Qt::Key_Up ? 1 : -1), 1, 12));
-        Ansagen(Reihentext(m_reihe));
-        return;
-    case Qt::Key_Home:
-        zeigen(std::clamp(aktiv, 1, 12));
-        Ansagen(Reihentext(m_reihe));
         return;
     default:
         break;
     }
-    // F1 to F12: straight to that row.
-    if (taste >= Qt::Key_F1 && taste <= Qt::Key_F12) {
-        zeigen(taste - Qt::Key_F1 + 1);
-        Ansagen(Reihentext(m_reihe));
+    // The review: Up and Down row by row, Home back to the active row, F1 to F12 straight to a row.
+    int ziel = 0;
+    if (taste == Qt::Key_Up || taste == Qt::Key_Down)
+        ziel = std::clamp(m_reihe + (taste == Qt::Key_Up ? 1 : -1), 1, 12);
+    else if (taste == Qt::Key_Home)
+        ziel = std::clamp(aktiv, 1, 12);
+    else if (taste >= Qt::Key_F1 && taste <= Qt::Key_F12)
+        ziel = taste - Qt::Key_F1 + 1;
+    if (!ziel) {
+        QWidget::keyPressEvent(event);
         return;
     }
-    QWidget::keyPressEvent(event);
+    zeigen(ziel);
+    Ansagen(Reihentext(m_reihe));
 }
 
 void Spielfeld::zeigen(int reihe)

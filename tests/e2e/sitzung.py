@@ -28,6 +28,26 @@ BOX = "Farbfuchs"
 
 
 # ---- Processes -----------------------------------------------------------------------------
+def sitzungsbus(env, frist, fehlerlog=None):
+    """Starts a D-Bus session bus of its own with the environment env; returns the process and
+    the bus's address."""
+    lesen, schreiben = os.pipe()
+    try:
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", f"--print-address={schreiben}"],
+                               pass_fds=(schreiben,), env=env, stdout=subprocess.DEVNULL,
+                               stderr=open(fehlerlog, "w") if fehlerlog else subprocess.DEVNULL)
+    except OSError:
+        os.close(lesen)
+        raise
+    finally:
+        os.close(schreiben)
+    try:
+        return bus, lies_zeile(lesen, bus, frist, "dbus-daemon to report its address")
+    except BaseException:
+        anhalten(bus)
+        raise
+
+
 def anhalten(prozess, frist=10.0, gruppe=False):
     """Ends a process politely (SIGTERM, to its whole process group if asked) and, once the
     deadline has passed, by force. Nothing happens to one that has already ended."""

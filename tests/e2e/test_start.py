@@ -34,7 +34,7 @@ import xlib
 from geometrie import FRAGE_CLIENT, HAUPT_CLIENT, PICKER_CLIENT
 from lauf import ausfuehren
 from schirm import nah
-from sitzung import FRAGE, HAUPT, MELDUNG, PICKER, anhalten, lies_text, lies_zeile
+from sitzung import FRAGE, HAUPT, MELDUNG, PICKER, anhalten, lies_text, sitzungsbus
 from spieler import Spieler
 from warten import Fehler, pruefe, warte
 
@@ -191,15 +191,8 @@ class Mutter:
         env = {k: v for k, v in s.env.items() if not k.startswith(("WAYLAND_", "DBUS_", "XAUTHORITY"))}
         env.update(DISPLAY=xvfb, XDG_RUNTIME_DIR=self.ordner, HOME=self.ordner, GSETTINGS_BACKEND="memory",
                    MUTTER_DEBUG_DUMMY_MODE_SPECS="1024x768")
-        lesen, schreiben = os.pipe()
-        try:
-            bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", f"--print-address={schreiben}"],
-                                   pass_fds=(schreiben,), env=env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL)
-        finally:
-            os.close(schreiben)
+        bus, env["DBUS_SESSION_BUS_ADDRESS"] = sitzungsbus(env, s.frist)
         self.prozesse.append(bus)
-        env["DBUS_SESSION_BUS_ADDRESS"] = lies_zeile(lesen, bus, s.frist, "dbus-daemon to report its address")
         self.log = os.path.join(self.ordner, "mutter.log")
         mutter = subprocess.Popen(["mutter", "--nested", "--wayland", "--wayland-display=farbfuchs-e2e"], env=env,
                                   stdin=subprocess.DEVNULL, stdout=open(self.log, "w"), stderr=subprocess.STDOUT)

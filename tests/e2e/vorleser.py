@@ -12,8 +12,8 @@ import re
 import subprocess
 import time
 
-from sitzung import anhalten, lies_text
-from warten import Fehler, lies_zeile, warte
+from sitzung import anhalten, lies_text, sitzungsbus
+from warten import Fehler, warte
 
 HIER = os.path.dirname(os.path.abspath(__file__))
 BUS_STARTER = "/usr/libexec/at-spi-bus-launcher"
@@ -122,17 +122,11 @@ class Vorleser:
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         env.pop("DBUS_SESSION_BUS_ADDRESS", None)
         env.pop("AT_SPI_BUS_ADDRESS", None)
-        lesen, schreiben = os.pipe()
         try:
-            bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", f"--print-address={schreiben}"],
-                                   pass_fds=(schreiben,), env=env, stdout=subprocess.DEVNULL,
-                                   stderr=open(os.path.join(self.ordner, "dbus.log"), "w"))
+            bus, env["DBUS_SESSION_BUS_ADDRESS"] = sitzungsbus(env, self.s.frist, os.path.join(self.ordner, "dbus.log"))
         except FileNotFoundError:
             raise OrcaFehlt("dbus-daemon is not installed (scripts/install-deps installs it)") from None
-        finally:
-            os.close(schreiben)
         self.prozesse.append(bus)
-        env["DBUS_SESSION_BUS_ADDRESS"] = lies_zeile(lesen, bus, self.s.frist, "dbus-daemon to report its address")
         if not os.access(BUS_STARTER, os.X_OK):
             raise OrcaFehlt(f"{BUS_STARTER} is missing: at-spi2-core is not installed")
         starter = subprocess.Popen([BUS_STARTER, "--launch-immediately"], env=env, stdout=subprocess.DEVNULL,
